@@ -55,7 +55,7 @@ TEST_F(Input, KeysPadAndScreenFeedTheSameAxis) {
 
 TEST_F(Input, ASkillAimsWithWhatWasUsedLastAndReadsZeroOnRelease) {
     set_aim_origin({100, 100});
-    feed::mouse({100, 20});
+    feed::mouse({100, 180});
     feed::key(Key::Q, true);
     begin_frame();
     EXPECT_TRUE(pressed("Skill0"));

@@ -109,7 +109,7 @@ void follow_keyboard_aim() {
         state.aims_with_pointer = false;
     } else {
         state.aims_with_pointer |= devices::mouse_used();
-        if (state.aims_with_pointer) direction = (mouse_position() - state.aim_origin) * glm::vec2{1, -1};
+        if (state.aims_with_pointer) direction = mouse_position() - state.aim_origin;
     }
     if (direction != glm::vec2{}) state.keyboard_aim = glm::normalize(direction);
 }

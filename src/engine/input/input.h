@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the game reads. Everything here holds still for a whole frame.
-// Positions are window pixels from the top left corner.
+// Positions are window pixels from the bottom left corner, y up.
 namespace engine::input {
 
 // Named controls, fed by every device alike. An unknown name is an error.

@@ -78,14 +78,14 @@ glm::vec2 pixel_size(SDL_Window* window) {
 void feed_mouse(SDL_Window* window, int x, int y) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (width > 0 && height > 0) feed::mouse(glm::vec2(x, y) * pixel_size(window) / glm::vec2(width, height));
+    if (width > 0 && height > 0) feed::mouse(glm::vec2(x, height - y) * pixel_size(window) / glm::vec2(width, height));
 }
 
 void feed_touch(SDL_Window* window, const SDL_TouchFingerEvent& event, feed::Touch phase) {
     // A laptop's touch pad reports fingers too, but they are not on the picture.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const auto finger = static_cast<int>(event.fingerId & std::numeric_limits<int>::max());
-    feed::touch(finger, glm::vec2(event.x, event.y) * pixel_size(window), phase);
+    feed::touch(finger, glm::vec2(event.x, 1 - event.y) * pixel_size(window), phase);
 }
 
 } // namespace
