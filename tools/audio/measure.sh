@@ -8,6 +8,6 @@ row='%-24s %8s %8s %8s %8s %8s\n'
 printf "$row" name seconds overall loudest peak tail
 for file in "$@"; do
     printf "$row" "$(basename "$file")" "$(printf %.2f "$(soxi -D "$file")")" \
-        "$(measure "$file" 'RMS lev dB' "${hearing[@]}")" "$(measure "$file" 'RMS Pk dB' pad 0 0.3 "${hearing[@]}")" \
+        "$(measure "$file" 'RMS lev dB' "${hearing[@]}")" "$(measure "$file" 'RMS Pk dB' pad 0.3 0.3 "${hearing[@]}")" \
         "$(measure "$file" 'Pk lev dB')" "$(measure "$file" 'RMS lev dB' reverse trim 0 0.25)"
 done

@@ -77,6 +77,6 @@ master_music() {
 master_effect() {
     local effect=$work/effect.wav gain
     run_sox "$work/raw.wav" "$effect" remix - highpass 25 gain -n -6 "${cut_silent_tail[@]}"
-    gain=$(gain_for "$effect" "$(measure "$effect" 'RMS Pk dB' pad 0 0.3 "${hearing[@]}")" $effect_loudness $highest_peak)
+    gain=$(gain_for "$effect" "$(measure "$effect" 'RMS Pk dB' pad 0.3 0.3 "${hearing[@]}")" $effect_loudness $highest_peak)
     run_sox "$effect" -b 16 "$work/done.wav" gain "$gain"
 }
