@@ -1,0 +1,46 @@
+#include "engine/core/dice.h"
+#include "engine/tween/tween.h"
+
+namespace engine::tween {
+namespace {
+
+bool is_tag(std::string_view piece) {
+    return piece.size() > 1 && piece.front() == '<';
+}
+
+/// A text cut into whole tags and whole UTF-8 characters.
+std::vector<std::string> pieces_of(std::string_view text) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) {
+        std::size_t length = 1;
+        if (const auto close = text.find('>'); text.front() == '<' && close != text.npos) length = close + 1;
+        while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
+        pieces.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return pieces;
+}
+
+} // namespace
+
+Tween number(Target owner, float from, float to, float duration, std::function<void(float)> write) {
+    return Tween(owner, duration, [=](float progress, bool) { write(blend(from, to, progress)); });
+}
+
+Tween type_into(Target owner, std::string& text, std::string to, float duration, bool scramble) {
+    static constexpr std::string_view noise = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::vector<std::string> pieces = pieces_of(to);
+    const auto length = std::ranges::count_if(pieces, std::not_fn(is_tag));
+    return Tween(owner, duration, [=, &text, dice = Dice(to.size())](float progress, bool) mutable {
+        int typed = round_to_int(clamp01(progress) * float(length));
+        text.clear();
+        for (const std::string& piece : pieces) {
+            if (is_tag(piece) || typed-- > 0 || (scramble && piece == "\n"))
+                text += piece;
+            else if (scramble)
+                text += noise[dice.whole(0, noise.size())];
+        }
+    });
+}
+
+} // namespace engine::tween
