@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, key_count> key_names{
     "None",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+    "Digit1", "Digit2", "Digit3", "Digit4",
     "Space", "Enter", "Escape", "Tab", "Backspace", "Left", "Right", "Up", "Down",
     "Mouse0", "Mouse1", "Mouse2",
     "Other",

@@ -14,6 +14,8 @@ constexpr Uint32 rumble_milliseconds = 250;
 Key key_at(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
         return static_cast<Key>(static_cast<int>(Key::A) + code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_4)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + code - SDL_SCANCODE_1);
     switch (code) {
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN:
