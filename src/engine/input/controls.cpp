@@ -4,11 +4,11 @@
 #include "engine/input/feed.h"
 #include "engine/input/input.h"
 #include "engine/input/on_screen.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <stdexcept>
 #include <string>
 
 namespace engine::input {
@@ -61,10 +61,13 @@ struct State {
 State state;
 void (*widget_pass)() = nullptr;
 
+const world::System each_frame(world::Phase::Input, begin_frame);
+const world::System each_run(world::Phase::Reset, reset);
+
 Control& control_named(std::string_view name) {
     for (Control& control : state.controls)
         if (control.binding.name == name) return control;
-    throw std::invalid_argument("no input is named '" + std::string(name) + "'");
+    throw GameError("no input is named '" + std::string(name) + "'");
 }
 
 // "Skill0X" and "Skill0Y" are the two halves of the aim of "Skill0".

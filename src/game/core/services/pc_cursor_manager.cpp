@@ -1,0 +1,3 @@
+#include "game/core/services/pc_cursor_manager.h"
+
+DESCRIBE(PCCursorManager, instance, onMouseSkillAim, SetLoadingCursor)

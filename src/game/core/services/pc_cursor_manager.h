@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// The mouse cursor. The game keeps the system's own, so this only remembers what the mouse is doing.
+class PCCursorManager : public Component {
+public:
+    static inline Ref<PCCursorManager> instance;
+
+    bool onMouseSkillAim = false;
+
+    /// Scenes load between two frames, too fast for a cursor to show.
+    void SetLoadingCursor() {}
+
+private:
+    void on_create() override { instance = this; }
+};
