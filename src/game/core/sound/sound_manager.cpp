@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "game/core/game_manager.h"
 
 DESCRIBE(SoundManager, instance, MusicA, MusicB, Sounds, SlowSounds, FastSounds, Loop, usingA, changeSpeed, soundLock,
          Pitch, SoundTestMode, TestAudios, Music, MusicStartTime, MusicADesiredVolume, MusicBDesiredVolume, ChangeMusic,
@@ -19,8 +20,10 @@ void SoundManager::on_frame() {
     MusicADesiredVolume = approach(MusicADesiredVolume, usingA ? 1.0f : 0.0f, fraction);
     MusicBDesiredVolume = approach(MusicBDesiredVolume, usingA ? 0.0f : 1.0f, fraction);
 
-    MusicA->volume = MusicADesiredVolume;
-    MusicB->volume = MusicBDesiredVolume;
+    const OptionData& options = GameManager::instance->optionData;
+    MusicA->volume = MusicADesiredVolume * options.MusicVolume;
+    MusicB->volume = MusicBDesiredVolume * options.MusicVolume;
+    Sounds->volume = SlowSounds->volume = FastSounds->volume = options.SoundVolume;
 
     for (const Ref<AudioSource>& music : {MusicA, MusicB}) {
         music->loop = Loop;
@@ -68,7 +71,7 @@ float SoundManager::GetCurrentMusicPoint() const {
 }
 
 void SoundManager::ChangeMusicVolumeInstantly() {
-    CurrentMusic().volume = 1;
+    CurrentMusic().volume = GameManager::instance->optionData.MusicVolume;
     IdleMusic().volume = 0;
 }
 
