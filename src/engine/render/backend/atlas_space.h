@@ -23,7 +23,7 @@ private:
 
     void flip(glm::ivec2 corner, glm::ivec2 size);
 
-    std::vector<Row> free_{cells, ~Row{}};
+    std::vector<Row> free_ = std::vector<Row>(cells, ~Row{});
 };
 
 } // namespace engine
