@@ -16,6 +16,7 @@ protected:
                                                    "{[Name]} has {[Amount]}.\n";
         std::ofstream(folder_ / "text/sq.yaml") << "Language: Squid\nHello: Blub\n";
         content::set_folders({folder_});
+        store::open(folder_ / "saves");
     }
     ~Terms() override {
         world::reset();

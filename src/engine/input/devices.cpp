@@ -116,6 +116,7 @@ bool release_everything() {
     for (int key = 0; key < key_count; ++key) done &= apply_key(static_cast<Key>(key), false);
     for (const Pointer& finger : pointers().subspan(1))
         if (finger.held) done &= apply_touch(finger.id, finger.position, feed::Touch::Up);
+    for (Pointer& pointer : state.pointers) pointer.cancelled = pointer.released;
     return done;
 }
 
@@ -128,7 +129,7 @@ void devices::begin_frame() {
     state.any_key = state.mouse_used = false;
     std::erase_if(state.pointers, [](const Pointer& pointer) { return pointer.id != Pointer::mouse && !pointer.held; });
     for (Pointer& pointer : state.pointers) {
-        pointer.pressed = pointer.released = false;
+        pointer.pressed = pointer.released = pointer.cancelled = false;
         pointer.claimed &= pointer.held;
     }
     while (!state.reports.empty() && state.reports.front()()) state.reports.pop_front();

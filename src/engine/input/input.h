@@ -42,7 +42,8 @@ struct Pointer {
     bool held = false;
     bool pressed = false;
     bool released = false;
-    bool claimed = false; // A widget has taken this press.
+    bool cancelled = false; // Released because the window lost the focus.
+    bool claimed = false;   // A widget has taken this press.
 };
 
 // The mouse first, always; then every finger that is down or was lifted this frame.

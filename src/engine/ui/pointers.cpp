@@ -60,7 +60,7 @@ void follow(int pointer) {
     if (now == pointers.end() || !control || !control->held() || !control->usable()) return let_go(pointer, false);
 
     const vec2 point = pixel_to_view(now->position);
-    if (!now->held) return let_go(pointer, now->released && control_at(point) == control);
+    if (!now->held) return let_go(pointer, !now->cancelled && control_at(point) == control);
 
     const Ref<ScrollList> list = control->get<Button>() ? control->get_in_parents<ScrollList>() : nullptr;
     if (list && std::abs(point.y - began_at.y) > drag_threshold) {
