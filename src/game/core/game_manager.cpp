@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/platform/screen.h"
 #include "game/core/services/pc_cursor_manager.h"
 #include "game/menus/rings/ring_data.h"
 
@@ -13,6 +14,7 @@ DESCRIBE(GameManager, instance, Loading, playerTemplates, tutorialKnight, tutori
          ApplyGameSpeed, ChangeSceneTo, ChangeSceneBy, ReloadScene)
 
 namespace {
+constexpr int launch_frame_rate = 121;
 constexpr int longest_run_seconds = 9 * 60 * 60;
 } // namespace
 
@@ -21,6 +23,8 @@ void GameManager::on_create() {
     Loading = true;
     keep_across_scenes();
     LoadOptionData();
+    screen::set_vsync(false);
+    screen::set_frame_cap(launch_frame_rate);
     ListRings();
     LoadGameData();
     AdjustClasses();

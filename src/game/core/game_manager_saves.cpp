@@ -1,6 +1,7 @@
 // How the game manager loads and saves its records.
 
 #include "engine/platform/store.h"
+#include "game/core/camera/camera_letter_box.h"
 #include "game/core/game_manager.h"
 #include "game/core/records/checked_record.h"
 #include "game/menus/rings/ring_data.h"
@@ -101,7 +102,7 @@ void GameManager::MigrateData() {
     if (gameData.demonRaceMedal > 0) gameData.demonRaceMedal = 1;
     if (gameData.seaKingsBoots > 0) gameData.jewelTearNecklace = gameData.demonRaceMedal = gameData.seaKingsBoots = 2;
     optionData.gameSpeed = 0;
-    store::set_int("Shader", 0);
+    find_first<CameraLetterBox>()->ApplyShader(0);
     for (int number = profile_slots; number < slot_count; ++number) DeleteCharacterData(number);
     gameData.finalUpdateMigrationData = true;
     SaveAll();
