@@ -1,0 +1,31 @@
+#include "game/stage/screens/key_hint.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+
+DESCRIBE(KeyHint, control, cap, label)
+
+namespace {
+
+constexpr float cap_margin = 28, least_cap_width = 52;
+
+std::string KeyName(const input::Binding& binding) {
+    const auto name = [](Key key) { return std::string(key == Key::Escape ? "Esc" : name_of(key)); };
+    const std::string key = name(binding.keys.front());
+    return binding.negative_keys.empty() ? key : name(binding.negative_keys.front()) + "  " + key;
+}
+
+std::string PadName(const input::Binding& binding) {
+    return text::get(fmt::format("GameUI/Pad{}", name_of(binding.pad.front())));
+}
+
+} // namespace
+
+void KeyHint::on_frame() {
+    const input::Device device = input::last_device();
+    cap->set_active(device != input::Device::Touch);
+    const input::Binding& binding = input::binding(control);
+    label->text = device == input::Device::Pad ? PadName(binding) : KeyName(binding);
+    cap->get<Rect>()->size.x = std::max(least_cap_width, label->preferred_size().x + cap_margin);
+}

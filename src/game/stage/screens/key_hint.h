@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+/// Names the key or pad button behind an on-screen control, for whichever the player used last. Touch needs none.
+class KeyHint : public Component {
+public:
+    /// An input name, such as "Skill0".
+    std::string control;
+    Ref<Object> cap;
+    Ref<Text> label;
+
+private:
+    void on_enable() override { on_frame(); }
+    void on_frame() override;
+};
