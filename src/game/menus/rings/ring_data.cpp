@@ -1,6 +1,12 @@
 #include "game/menus/rings/ring_data.h"
 
+#include "engine/ui/text/terms.h"
+
 DESCRIBE(RingData, ItemKey, Type, Grade, Icon, Price, healthBonus, powerBonus, coolTimeDecrease)
+
+std::string RingData::Label() const {
+    return grade_prefix(Grade) + text::get((Type == RingType::ActualRing ? "Equipments/" : "Prize/") + ItemKey);
+}
 
 std::string grade_prefix(Grade grade) {
     switch (grade) {

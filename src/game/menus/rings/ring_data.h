@@ -25,6 +25,9 @@ public:
     float powerBonus = 1;
     /// Below 1 shortens cooldowns.
     float coolTimeDecrease = 1;
+
+    /// Its name as players read it, after its grade.
+    std::string Label() const;
 };
 
 /// What stands before a ring's name: "(S) ", or nothing.

@@ -1,0 +1,138 @@
+#include "engine/content/library.h"
+#include "engine/platform/files.h"
+#include "engine/platform/store.h"
+#include "game/menus/rings/ring_data.h"
+#include "support/game_test.h"
+
+#include <climits>
+
+namespace {
+
+class Records : public GameTest {
+protected:
+    void boot_with(const std::string& save) {
+        files::replace(options.data_folder / "save.json", save);
+        boot();
+    }
+
+    Ref<RingData> add_ring(const std::string& name, const std::string& values = "{}") {
+        const Ref<RingData> ring =
+            content::parse_template(fmt::format("{{name: {}, RingData: {}}}", name, values))->get<RingData>();
+        return game().ringReferences[name] = ring;
+    }
+};
+
+TEST_F(Records, DamagedOnesAreMendedAfterTheFileIsCopied) {
+    const std::string save = R"({
+        "optionData": 5,
+        "gameData": {"coinData": "lots", "keyData": 3, "Difficulty": 77, "finalLevel": 99999999999},
+        "characterData0": {"Name": "Pip", "Class": 9, "Level": 6, "ringDatas": ["a"]},
+        "characterData1": {"Class": -1, "skill1Level": 0, "ringDatas": ["None", "None", "None", "None"]},
+        "characterData2": [],
+        "characterData3": {"Class": 8, "ringDatas": {"a": 1}}})";
+    boot_with(save);
+    play(R"(
+        expect GameManager.optionData.MusicVolume 1
+        expect GameManager.gameData {"coinData": 0, "keyData": 3, "Difficulty": 2, "finalLevel": 0}
+        expect GameManager.characterSlots.0 {"Name": "Pip", "Class": 0, "Level": 6, "equippedRings": [null, null, null]}
+        expect GameManager.characterSlots.1 {"Class": 0, "skill1Level": 1, "ringDatas": ["None", "None", "None"]}
+        expect GameManager.characterSlots.2 null
+        expect GameManager.characterSlots.3.Class 8)");
+    EXPECT_EQ(files::read(options.data_folder / "save.damaged-1.json"), save);
+
+    boot();
+    EXPECT_FALSE(exists(options.data_folder / "save.damaged-2.json")) << "the mended save is sound";
+}
+
+TEST_F(Records, TheGameRunsWhereItCannotSave) {
+    files::replace(scratch.path() / "file", "");
+    options.data_folder = scratch.path() / "file/data";
+    play("call GameManager.SaveAll \n wait 2 \n expect scene 1");
+    EXPECT_FALSE(store::flush());
+}
+
+TEST_F(Records, AnOldSaveIsMigratedOnce) {
+    boot_with(R"({"Shader": 3, "optionData": {"Music": false, "gameSpeed": 2},
+                  "gameData": {"jewelTearNecklace": 3}, "characterData8": {}, "characterData9": {}})");
+    play(R"(
+        expect GameManager.optionData {"Music": true, "MusicVolume": 0, "SoundVolume": 0.5, "gameSpeed": 0}
+        expect GameManager.gameData {"jewelTearNecklace": 1, "demonRaceMedal": 0}
+        expect GameManager.characterSlots.9 null)");
+    EXPECT_EQ(store::get_int("Shader"), 0);
+    EXPECT_TRUE(store::has("characterData8"));
+    EXPECT_FALSE(store::has("characterData9"));
+
+    game().gameData.jewelTearNecklace = 2;
+    game().SaveGameData();
+    boot();
+    EXPECT_EQ(game().gameData.jewelTearNecklace, 2);
+}
+
+TEST_F(Records, RingsComeBackByNameAndTheLegendaryOneInItsWearersForm) {
+    game().Quennhale = add_ring("Legend");
+    game().QuennhaleSword = add_ring("Sword");
+    game().QuennhaleShield = add_ring("Shield");
+    add_ring("Plain");
+    play(R"(
+        set GameManager.characterSlots.0 {"Class": 0, "ringDatas": ["Legend", "Lost", "Plain"]}
+        set GameManager.characterSlots.1 {"Class": 5, "ringDatas": ["None", "Legend", "None"]}
+        call GameManager.AdjustRings
+        call GameManager.SaveAll)");
+    EXPECT_EQ(store::get("characterData0").find("ringDatas")->to_json(), R"(["Sword","None","Plain"])");
+    EXPECT_EQ(store::get("characterData1").find("ringDatas")->to_json(), R"(["None","Shield","None"])");
+}
+
+TEST_F(Records, RingsAddUpButDoNotSpeedUpSupportClasses) {
+    const Ref<RingData> ring = add_ring("Keen", "{healthBonus: 40, powerBonus: 1.05, coolTimeDecrease: 0.5}");
+    const List<Ref<RingData>> worn{ring, nullptr, ring};
+    const RingTotals totals(worn, characterClass::Knight);
+    EXPECT_EQ(totals.health, 80);
+    EXPECT_EQ(factor_percent(totals.power), 10);
+    EXPECT_EQ(factor_percent(totals.cooldown), -75);
+    EXPECT_EQ(RingTotals(worn, characterClass::Guardian).cooldown, 1);
+    EXPECT_EQ(factor_percent(1.125f), 12);
+    EXPECT_EQ(factor_percent(0.875f), -12);
+}
+
+TEST_F(Records, ANewGameKeepsProfilesAndPerksAndResetsTheRest) {
+    game().startEquipment = add_ring("Starter");
+    play(R"(
+        set GameManager.gameData {"coinData": 9, "keyData": 4, "newGameHealth": 2, "newGameTreasure": 1}
+        set GameManager.gameData {"newGameAcrobats": 1, "seaKingsBoots": 2, "clearChallenge5": true}
+        set GameManager.characterSlots.3 {"Level": 11}
+        call GameManager.ResetNewGame [1, 1]
+        expect GameManager.characterSlots.3 {"Level": 11, "ringDatas": ["Starter", "Starter", "Starter"]}
+        restart
+        until scene 1
+        expect GameManager.gameData {"newGameCount": 1, "coinData": 0, "keyData": 4, "healthData": 10, "Difficulty": 1}
+        expect GameManager.gameData {"demonRaceMedal": 1, "seaKingsBoots": 0, "clearChallenge5": false}
+        expect GameManager.gameData {"powerUpHealer": true, "finalLevel": 2, "newGameClassicLevel": 11}
+        expect GameManager.optionData.ClassicCutscene3Showed true
+        call GameManager.ResetNewGame [0, 0]
+        expect GameManager.gameData {"newGameCount": 2, "finalLevel": 0, "newGameClassicLevel": 1}
+        expect GameManager.optionData.ClassicCutscene3Showed false)");
+}
+
+TEST_F(Records, TheRunTimerCountsRealSecondsOfActionRunsEvenWhilePaused) {
+    play(R"(
+        scene empty
+        wait 3
+        expect GameManager.gameData.SpeedrunTime 0
+        set GameManager.gameData.GameMode 1
+        set GameManager.pauseTime 0
+        wait 3
+        expect GameManager.gameData.SpeedrunTime 3
+        set GameManager.gameData.SpeedrunTime 32399
+        wait 3
+        expect GameManager.gameData.SpeedrunTime 32400)");
+    EXPECT_EQ(timing::scale(), 0);
+}
+
+TEST(Coins, NeverWrapRound) {
+    EXPECT_EQ(add_coins(5, 7), 12);
+    EXPECT_EQ(add_coins(INT_MAX - 1, 5), INT_MAX);
+    EXPECT_EQ(add_coins(1, LLONG_MAX), INT_MAX);
+    EXPECT_EQ(add_coins(5, -7), 0);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "engine/input/input.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Script = GameTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Script, ALineThatFailsIsNamedWithItsCause) {
+    const std::pair<std::string, std::string> failures[] = {
+        {"dance", "there is no command 'dance'"},
+        {"wait", "an argument is missing"},
+        {"wait 1 2", "'2' is an argument too many"},
+        {"key Q sideways", "expected down or up"},
+        {"get GameManager.gold", "has no field 'gold'"},
+        {"set GameManager.gameData {\"coinData\": 1", "not closed"},
+        {"expect GameManager.gameData.coinData 1", "coinData is 0"},
+        {"expect GameManager.gameData.coinData > 0", "coinData is 0"},
+        {"expect GameManager.gameData {\"gold\": 0}", "gameData is"},
+        {"until GameManager.Loading true 0.1", "Loading is false"},
+        {"until scene 0 0.1", "the scene is still 1"},
+        {"call GameManager.SaveCharacterData 4", "empty record"},
+    };
+    for (const auto& failure : failures)
+        EXPECT_THAT([&] { play("# first\n" + failure.first); },
+                    ThrowsMessage<playtest::Failure>(
+                        AllOf(HasSubstr("script:2: " + failure.first), HasSubstr(failure.second))));
+}
+
+TEST_F(Script, DevicesReachTheGame) {
+    play("scene empty \n key a down \n pad LeftTrigger 1 \n pointer 100 80 down \n touch 3 5 5 down");
+    EXPECT_EQ(input::axis("Move"), -1);
+    EXPECT_TRUE(input::held("Jump") && input::key_held(Key::Mouse0));
+    EXPECT_EQ(input::mouse_position(), vec2(100, 1000));
+    EXPECT_EQ(input::pointers().back().id, 3);
+    play("restart");
+    EXPECT_FALSE(input::held("Move"));
+}
+
+} // namespace
