@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <malloc.h>
 #include <thread>
 #include <utility>
 
@@ -19,6 +20,9 @@ static_assert(1 << (levels - 1) == AtlasSpace::cell);
 
 constexpr int largest_shared_area = 720 * 720;
 constexpr int longest_shared_side = AtlasSpace::side / 2;
+// The end of the shared page is kept for small pictures, which come in crowds and would each cost a draw call.
+constexpr int largest_small_area = 256 * 256;
+constexpr float share_kept_for_small = 0.4f;
 constexpr int smallest_patched_area = 400 * 400;
 constexpr int patch_width = 64;
 
@@ -72,6 +76,11 @@ struct Atlas::Prepared {
 };
 
 Atlas::Atlas() {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself the allocator holds on to freed bitmaps, on a heap for each painting thread: some 100 MB.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
     white_ = upload(prepare(Bitmap({AtlasSpace::cell, AtlasSpace::cell}, Pixel{255})));
     white_.uv.min = white_.uv.max = white_.uv.at({0.5f, 0.5f});
 }
@@ -153,7 +162,9 @@ Atlas::Place Atlas::upload(Prepared prepared) {
 
 void Atlas::find_room(Place& place) {
     const glm::ivec2 size = place.size;
-    if (size.x * size.y > largest_shared_area || std::max(size.x, size.y) > longest_shared_side) {
+    const bool crowded = !shared_pages_.empty() && shared_pages_[0]->space->free_share() < share_kept_for_small;
+    if (size.x * size.y > (crowded ? largest_small_area : largest_shared_area) ||
+        std::max(size.x, size.y) > longest_shared_side) {
         place.page = std::make_shared<Page>(size);
         return;
     }

@@ -26,6 +26,12 @@ void AtlasSpace::give_back(glm::ivec2 corner, glm::ivec2 size) {
     flip(corner, size);
 }
 
+float AtlasSpace::free_share() const {
+    size_t count = 0;
+    for (const Row& row : free_) count += row.count();
+    return float(count) / (cells * cells);
+}
+
 void AtlasSpace::flip(glm::ivec2 corner, glm::ivec2 size) {
     const Row columns = ~Row{} >> (cells - size.x / cell) << (corner.x / cell);
     for (int row = corner.y / cell; row < (corner.y + size.y) / cell; ++row) free_[row] ^= columns;

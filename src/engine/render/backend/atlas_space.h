@@ -16,6 +16,7 @@ public:
     /// Sizes are multiples of `cell`. Returns the top left corner, or nothing when the page is too full.
     std::optional<glm::ivec2> take(glm::ivec2 size);
     void give_back(glm::ivec2 corner, glm::ivec2 size);
+    float free_share() const;
 
 private:
     static constexpr int cells = side / cell;

@@ -25,6 +25,8 @@ GlWindow::GlWindow(const char* title, glm::ivec2 size, Kind kind) {
         // Nobody polls events here, so a signal turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Through EGL a missing driver is an error to report; through GLX it ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available");
     if (fell_back_on_blind_driver()) {
         SDL_SetError("neither X11 nor Wayland answers");

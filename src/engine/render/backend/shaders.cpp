@@ -91,7 +91,7 @@ vec3 filtered() {
     vec3 color = look_fringed(centred * 0.5 + 0.5, 0.0012);
     color *= 0.75 + 0.65 * scan_line(uv.y);
     color *= 0.92 + 0.2 * vec3(equal(ivec3(int(uv.x * size.x) % 3), ivec3(0, 1, 2)));
-    color += 0.035 * fract(uv.y + time * 0.15);
+    color += 0.02 + 0.02 * sin(tau * (uv.y + time * 0.15));
     return color * sqrt(sqrt(min(1.0, 2.0 * max(rim.x, 0.0) * max(rim.y, 0.0))));
 }
 #elif defined VIDEO_TAPE
@@ -110,18 +110,18 @@ vec3 filtered() {
     vec2 reach = max(1.0, size.y / 600.0) / size;
     float edge = length(look(uv + vec2(reach.x, 0.0)) - color) + length(look(uv + vec2(0.0, reach.y)) - color);
     float light = sqrt(brightness(color));
-    vec3 print = color * (floor(light * 5.0 + 1.0) / 5.0) / max(light * light, 0.02) * light;
-    print = mix(print, vec3(1.0, 0.95, 0.82), 0.14);
+    vec3 print = color * (floor(light * 5.0 + 1.0) / 5.0) / max(light, 0.1);
+    print = mix(print, vec3(1.0, 0.95, 0.82), 0.1);
     vec2 dots = mat2(1.0, 1.0, -1.0, 1.0) * (uv * size) / (2.0 * grain(180.0));
-    float in_dot = smoothstep(0.08, -0.08, length(fract(dots) - 0.5) - 0.62 * (0.85 - light));
+    float in_dot = smoothstep(-0.08, 0.08, 0.62 * (0.85 - light) - length(fract(dots) - 0.5));
     return mix(print * (1.12 - 0.55 * in_dot), vec3(0.05, 0.03, 0.1), smoothstep(0.14, 0.3, edge));
 }
 #elif defined PIXELS
 vec3 filtered() {
     float block = grain(270.0);
     vec2 cell = floor(uv * size / block);
-    float dither = fract(cell.x * 0.5 + mod(cell.y, 2.0) * 0.75) * 0.6 + 0.27;
-    const vec3 shades = vec3(7.0, 7.0, 4.0);
+    float dither = fract(cell.x * 0.5 + mod(cell.y, 2.0) * 0.75) * 0.36 + 0.36;
+    const vec3 shades = vec3(7.0);
     return floor(look((cell + 0.5) * block / size) * shades + dither) / shades;
 }
 #elif defined GLITCH
