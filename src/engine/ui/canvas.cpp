@@ -6,6 +6,7 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/text/glyphs.h"
 #include "engine/ui/widget.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -95,6 +96,7 @@ void Canvas::face_camera() {
 }
 
 void Canvas::draw(DrawList& list) const {
+    prepare_letters();
     Painter painter(list, *this);
     painter.paint(object());
     painter.paint_focus_mark();

@@ -123,6 +123,11 @@ vec2 inspection::press_point(const std::string& text_or_path) {
     throw GameError(fmt::format("{} is {}", controls.front()->path(), obstacle_to(*controls.front())));
 }
 
+bool inspection::has_focus(const std::string& text_or_path) {
+    return std::ranges::any_of(controls_called(text_or_path),
+                               [](const Ref<Control>& control) { return control.get() == focus::current().get(); });
+}
+
 std::vector<std::string> inspection::flaws() {
     Flaws flaws;
     const List<Ref<Text>> texts = find_all<Text>();

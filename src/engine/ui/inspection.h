@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/ui/control.h"
+#include "engine/core/math.h"
+
+#include <string>
+#include <vector>
 
 /// The screen as a player would find it, for scripts and tests.
 namespace engine::inspection {
@@ -11,6 +14,9 @@ std::vector<std::string> visible_texts();
 /// The screen pixel at which to press the control with that text on it, or that path, or the end of it.
 /// A `GameError` says why it can't be pressed: there is none, or it is off screen, covered or locked.
 vec2 press_point(const std::string& text_or_path);
+
+/// Whether the control with that text or path has the focus.
+bool has_focus(const std::string& text_or_path);
 
 /// One line for each text that is clipped, off screen, too small, over another or has a letter that the font lacks,
 /// for each control that is too small or partly off screen, and for a focus that can't be seen.

@@ -5,9 +5,8 @@
 #include "engine/ui/text/terms.h"
 
 namespace engine {
-namespace {
 
-const LetterShape& make_once(char32_t character) {
+const LetterShape& letter_shape(char32_t character) {
     static std::unordered_map<char32_t, LetterShape> shapes;
     const auto [entry, added] = shapes.try_emplace(character);
     if (!added) return entry->second;
@@ -17,18 +16,12 @@ const LetterShape& make_once(char32_t character) {
     return entry->second;
 }
 
-void make_alphabet() {
-    for (char32_t character = '!'; character <= '~'; ++character) make_once(character);
-    for (const auto& [key, entry] : text::table())
-        for (const StyledCharacter& character : parse_rich_text(entry, 1)) make_once(character.code);
-}
-
-} // namespace
-
-const LetterShape& letter_shape(char32_t character) {
+void prepare_letters() {
     static int made_for = -1;
-    if (std::exchange(made_for, text::edition()) != text::edition()) make_alphabet();
-    return make_once(character);
+    if (std::exchange(made_for, text::edition()) == text::edition()) return;
+    for (char32_t character = '!'; character <= '~'; ++character) letter_shape(character);
+    for (const auto& [key, entry] : text::table())
+        for (const StyledCharacter& character : parse_rich_text(entry, 1)) letter_shape(character.code);
 }
 
 } // namespace engine

@@ -10,7 +10,9 @@ struct LetterShape {
     Box area; ///< in ems from the pen
 };
 
-/// The first call makes every letter that the language can need, so that none is made in the middle of play.
+/// Makes every letter that the language can need, once, so that none is made in the middle of play.
+void prepare_letters();
+
 const LetterShape& letter_shape(char32_t character);
 
 } // namespace engine
