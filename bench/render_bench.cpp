@@ -57,7 +57,7 @@ void draw_2000_raw_quads(benchmark::State& state) {
     std::vector<GLushort> indices;
     for (const Ref<Sprite>& sprite : find_all<Sprite>()) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
-        for (vec2 corner : Box::unit().corners())
+        for (vec2 corner : Bounds::unit().corners())
             vertices.push_back({projection * glm::vec4(sprite->to_world(sprite->area().at(corner)), 1),
                                 atlas.place_of(*sprite->image.file()).uv.at(corner)});
     }

@@ -61,7 +61,7 @@ private:
 
 TEST_F(RenderTest, PicturesTellTheirMeasuresAndTheirFaults) {
     const Picture flag = Picture::named("flag");
-    EXPECT_EQ(flag.area(), (Box{{0, -1}, {8, 3}}));
+    EXPECT_EQ(flag.area(), (Bounds{{0, -1}, {8, 3}}));
     EXPECT_FALSE(flag.is_sliced());
     EXPECT_TRUE(Picture::named("frame").is_sliced());
 
@@ -187,7 +187,7 @@ TEST_F(RenderTest, ScreenAndWorldPointsMatchUnderATiltedCamera) {
 TEST_F(RenderTest, TheLetterBoxBarsWhatIsTooTallOrTooWide) {
     camera->background = {1, 1, 1};
     camera->add<CameraLetterBox>();
-    const std::pair<glm::ivec2, Box> cases[] = {
+    const std::pair<glm::ivec2, Bounds> cases[] = {
         {{640, 480}, {{0, 60}, {640, 420}}},
         {{1280, 360}, {{220, 0}, {1060, 360}}},
         {{720, 360}, {{0, 0}, {720, 360}}},
@@ -226,11 +226,11 @@ TEST_F(RenderTest, EachFilterHasItsOwnLookAndIsRemembered) {
 TEST(AtlasSpace, FillsUpWithoutOverlapAndReusesWhatIsGivenBack) {
     AtlasSpace space;
     const glm::ivec2 size{1200, 808};
-    std::vector<Box> taken;
+    std::vector<Bounds> taken;
     while (const auto corner = space.take(size)) {
-        const Box box{*corner, *corner + size};
+        const Bounds box{*corner, *corner + size};
         EXPECT_LE(std::max(box.max.x, box.max.y), AtlasSpace::side);
-        for (const Box& other : taken) EXPECT_TRUE(box.overlap(other).empty());
+        for (const Bounds& other : taken) EXPECT_TRUE(box.overlap(other).empty());
         taken.push_back(box);
     }
     ASSERT_EQ(taken.size(), 3 * 5);

@@ -62,16 +62,16 @@ private:
     void draw_tuft(ivec2 cell) const {
         Dice dice = dice_of(cell, 0);
         if (pictures_.tufts.empty() || dice.whole(0, tuft_rarity) != 0) return;
-        const Box source = dice.whole(0, 2) == 0 ? Box::unit() : Box{{1, 0}, {0, 1}};
+        const Bounds source = dice.whole(0, 2) == 0 ? Bounds::unit() : Bounds{{1, 0}, {0, 1}};
         list_.picture(pick(pictures_.tufts, dice), area_of(cell), paint_, source);
     }
 
-    void draw_part(ivec2 cell, const Picture& picture, const Box& part) const {
-        const Box area = area_of(cell);
+    void draw_part(ivec2 cell, const Picture& picture, const Bounds& part) const {
+        const Bounds area = area_of(cell);
         list_.picture(picture, {area.at(part.min), area.at(part.max)}, paint_, part);
     }
 
-    static Box area_of(ivec2 cell) {
+    static Bounds area_of(ivec2 cell) {
         const vec2 bottom_left = vec2(cell.x, -cell.y - 1) * TileMap::cell_size;
         return {bottom_left, bottom_left + TileMap::cell_size};
     }
@@ -101,7 +101,7 @@ const TileGrid& TileMap::grid() const {
 void TileMap::draw(DrawList& list) const {
     if (!tiles.pictures || color.a <= 0) return;
     list.begin(Pass::World, order, drawn_transform(*this));
-    const Box view = list.visible_area();
+    const Bounds view = list.visible_area();
     if (view.empty()) return;
     // Tufts stand in the row above the map.
     const vec2 lowest(-extend, -std::max(extend, 1)), highest(grid().size() + extend);

@@ -29,7 +29,7 @@ Color Backdrop::flash() const {
 
 void Backdrop::draw(DrawList& list) const {
     list.begin(Pass::Backdrop, order);
-    Box area = list.visible_area();
+    Bounds area = list.visible_area();
     if (fit == Fit::Stretch || !image) return list.picture(image, area, {color, additive, flash()});
 
     const vec2 size = image.pixels() * (height > 0 ? height * canvas_height / image.pixels().y : 1);

@@ -32,7 +32,7 @@ Ref<Camera> Camera::main() {
     return top;
 }
 
-Box Camera::pixel_area() const {
+Bounds Camera::pixel_area() const {
     const vec2 screen = screen::size();
     const vec2 corner = glm::round(vec2(viewport.x, viewport.y) * screen);
     return {corner, corner + glm::max(glm::round(vec2(viewport.width, viewport.height) * screen), 1.f)};
@@ -72,9 +72,9 @@ vec2 Camera::spread() const {
     return vec2(aspect(), 1) * std::tan(to_radians(std::clamp(field_of_view, 1.f, 179.f)) / 2);
 }
 
-Box canvas_area() {
+Bounds canvas_area() {
     const Ref<Camera> camera = Camera::main();
-    return camera ? camera->pixel_area() : Box{vec2(0), screen::size()};
+    return camera ? camera->pixel_area() : Bounds{vec2(0), screen::size()};
 }
 
 vec2 canvas_size() {

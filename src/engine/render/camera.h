@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 #include "engine/render/filter.h"
 #include "engine/scene/component.h"
 
@@ -30,7 +30,7 @@ public:
     static Ref<Camera> main();
 
     /// Its viewport in screen pixels.
-    Box pixel_area() const;
+    Bounds pixel_area() const;
     float aspect() const;
     vec2 world_to_screen(Point point) const;
     /// The direction of the ray from its position through a screen pixel, and where that meets a plane of constant z.
@@ -45,7 +45,7 @@ private:
 };
 
 /// The screen pixels that screen canvases fill, and their size in canvas units.
-Box canvas_area();
+Bounds canvas_area();
 vec2 canvas_size();
 
 } // namespace engine

@@ -56,22 +56,22 @@ void DrawList::set_transform(const glm::mat4& model) {
     local_to_view_ = (pass_ == Pass::World ? world_projection_ : canvas_projection_) * model;
 }
 
-void DrawList::set_clip(const Box& area) {
-    Box bounds{vec2{far_away}, vec2{-far_away}};
+void DrawList::set_clip(const Bounds& area) {
+    Bounds bounds{vec2{far_away}, vec2{-far_away}};
     for (vec2 corner : area.corners()) {
         const vec3 at = project({corner, 0});
         bounds.take_in(vec2{at} / std::max(at.z, 1 / far_away) / 2.f + 0.5f);
     }
-    run_.clip = bounds.overlap(Box::unit());
+    run_.clip = bounds.overlap(Bounds::unit());
     run_is_listed_ = false;
 }
 
 void DrawList::clear_clip() {
-    run_.clip = Box::unit();
+    run_.clip = Bounds::unit();
     run_is_listed_ = false;
 }
 
-void DrawList::picture(const Picture& picture, const Box& area, const Paint& paint, const Box& source) {
+void DrawList::picture(const Picture& picture, const Bounds& area, const Paint& paint, const Bounds& source) {
     if (Quad* quad = add_box(picture.file(), area, source, premultiplied(paint.color, paint.additive))) {
         quad->boxed = true;
         if (paint.flash.a <= 0) return;
@@ -82,11 +82,11 @@ void DrawList::picture(const Picture& picture, const Box& area, const Paint& pai
     }
 }
 
-void DrawList::sliced(const Picture& picture, const Box& area, const Paint& paint, float pixel_size) {
+void DrawList::sliced(const Picture& picture, const Bounds& area, const Paint& paint, float pixel_size) {
     if (!picture.is_sliced()) return this->picture(picture, area, paint);
 
     // Borders that don't fit shrink alike on both axes, so that round corners stay round.
-    const Box middle = picture.file()->middle;
+    const Bounds middle = picture.file()->middle;
     vec2 whole = picture.pixels() * pixel_size;
     const vec2 room = glm::abs(area.size()) / glm::max(whole * (1.f - middle.size()), 1 / far_away);
     whole *= std::min({room.x, room.y, 1.f}) * glm::sign(area.size());
@@ -100,8 +100,8 @@ void DrawList::sliced(const Picture& picture, const Box& area, const Paint& pain
                           {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}});
 }
 
-void DrawList::tiled(const Picture& picture, const Box& area, const Paint& paint, const Box& tile) {
-    const Box shown = area.overlap(visible_area());
+void DrawList::tiled(const Picture& picture, const Bounds& area, const Paint& paint, const Bounds& tile) {
+    const Bounds shown = area.overlap(visible_area());
     if (shown.empty() || tile.empty()) return;
     const vec2 first = glm::floor(tile.fraction_of(shown.min));
     const vec2 count = glm::ceil(tile.fraction_of(shown.max)) - first;
@@ -110,8 +110,8 @@ void DrawList::tiled(const Picture& picture, const Box& area, const Paint& paint
 
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
-            const Box copy{tile.at(first + vec2(x, y)), tile.at(first + vec2(x + 1, y + 1))};
-            const Box part = copy.overlap(area);
+            const Bounds copy{tile.at(first + vec2(x, y)), tile.at(first + vec2(x + 1, y + 1))};
+            const Bounds part = copy.overlap(area);
             if (!part.empty())
                 this->picture(picture, part, paint, {copy.fraction_of(part.min), copy.fraction_of(part.max)});
         }
@@ -127,22 +127,22 @@ void DrawList::quad(const Picture& picture, const std::array<Corner, 4>& corners
     add_if_seen(quad);
 }
 
-void DrawList::glyph(Glyph glyph, const Box& area, Color color, const Outline& outline) {
+void DrawList::glyph(Glyph glyph, const Bounds& area, Color color, const Outline& outline) {
     if (!glyph.artwork) return;
-    if (Quad* quad = add_box(glyph.artwork, area, Box::unit(), premultiplied(color))) {
+    if (Quad* quad = add_box(glyph.artwork, area, Bounds::unit(), premultiplied(color))) {
         quad->accent = premultiplied(outline.color);
         quad->outer_edge = 0.5f - 0.5f * std::clamp(outline.width, 0.f, 0.95f);
     }
 }
 
-Box DrawList::visible_area() const {
+Bounds DrawList::visible_area() const {
     const glm::mat3 plane_to_view{vec3{local_to_view_[0]}, vec3{local_to_view_[1]}, vec3{local_to_view_[3]}};
     if (!std::isnormal(glm::determinant(plane_to_view))) return {};
     const glm::mat3 view_to_plane = glm::inverse(plane_to_view);
 
-    Box bounds{vec2{far_away}, vec2{-far_away}};
+    Bounds bounds{vec2{far_away}, vec2{-far_away}};
     int rays_that_hit = 0;
-    for (vec2 corner : Box{vec2{-1}, vec2{1}}.corners()) {
+    for (vec2 corner : Bounds{vec2{-1}, vec2{1}}.corners()) {
         const vec3 hit = view_to_plane * vec3{corner, 1};
         if (hit.z <= 0) continue;
         bounds.take_in(vec2{hit} / hit.z);
@@ -150,7 +150,7 @@ Box DrawList::visible_area() const {
     }
     if (rays_that_hit == 0) return {};
     // With its horizon in view, the plane is visible without end.
-    return rays_that_hit == 4 ? bounds : Box{vec2{-far_away}, vec2{far_away}};
+    return rays_that_hit == 4 ? bounds : Bounds{vec2{-far_away}, vec2{far_away}};
 }
 
 std::span<const QuadRun> DrawList::sorted_runs(Pass pass) {
@@ -164,7 +164,7 @@ vec3 DrawList::project(vec3 local) const {
     return local_to_view_ * glm::vec4{local, 1};
 }
 
-Quad* DrawList::add_box(const Artwork* artwork, const Box& area, const Box& source, glm::u8vec4 color) {
+Quad* DrawList::add_box(const Artwork* artwork, const Bounds& area, const Bounds& source, glm::u8vec4 color) {
     if (color == glm::u8vec4{0} || area.size().x == 0 || area.size().y == 0) return nullptr;
     Quad quad;
     quad.artwork = artwork;

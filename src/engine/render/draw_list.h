@@ -53,22 +53,22 @@ public:
     /// Moves on to another local space within the group.
     void set_transform(const glm::mat4& model);
     /// Cuts what follows in this group to a box of the present local space. It is upright on the screen.
-    void set_clip(const Box& area);
+    void set_clip(const Bounds& area);
     void clear_clip();
 
     /// `source` is a part of the picture in fractions. Swapping the ends of either box mirrors the picture.
     /// In all of these an empty picture is plain colour.
-    void picture(const Picture& picture, const Box& area, const Paint& paint, const Box& source = Box::unit());
+    void picture(const Picture& picture, const Bounds& area, const Paint& paint, const Bounds& source = Bounds::unit());
     /// Stretches only the picture's middle; a pixel of its border is `pixel_size` local units.
-    void sliced(const Picture& picture, const Box& area, const Paint& paint, float pixel_size = 1);
+    void sliced(const Picture& picture, const Bounds& area, const Paint& paint, float pixel_size = 1);
     /// Fills the area with copies, one of which lies on `tile`.
-    void tiled(const Picture& picture, const Box& area, const Paint& paint, const Box& tile);
+    void tiled(const Picture& picture, const Bounds& area, const Paint& paint, const Bounds& tile);
     /// Corners go round the quad. Repeat one for a triangle.
     void quad(const Picture& picture, const std::array<Corner, 4>& corners, bool additive = false);
-    void glyph(Glyph glyph, const Box& area, Color color, const Outline& outline = {});
+    void glyph(Glyph glyph, const Bounds& area, Color color, const Outline& outline = {});
 
     /// Bounds, in the present local space, of the part of its z = 0 plane that is in view.
-    Box visible_area() const;
+    Bounds visible_area() const;
     /// Where the camera stands.
     vec3 eye() const { return eye_; }
 
@@ -78,7 +78,7 @@ public:
 
 private:
     vec3 project(vec3 local) const;
-    Quad* add_box(const Artwork* artwork, const Box& area, const Box& source, glm::u8vec4 color);
+    Quad* add_box(const Artwork* artwork, const Bounds& area, const Bounds& source, glm::u8vec4 color);
     Quad* add_if_seen(const Quad& quad);
     std::vector<QuadRun>& runs_of(Pass pass) { return pass == Pass::Screen ? screen_runs_ : world_runs_; }
 

@@ -42,7 +42,7 @@ vec2 Picture::pivot() const {
     return file_ ? file_->pivot : vec2(0.5f);
 }
 bool Picture::is_sliced() const {
-    return file_ && file_->middle != Box::unit();
+    return file_ && file_->middle != Bounds::unit();
 }
 
 void read_value(Picture& value, const Data& data, const Reader& reader) {

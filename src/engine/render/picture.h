@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/reflect.h"
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ public:
     /// In fractions of the size, from the bottom left.
     vec2 pivot() const;
     /// Where it lies at that size, with its pivot on the origin.
-    Box area(vec2 size) const { return {-pivot() * size, (1.f - pivot()) * size}; }
-    Box area() const { return area(size()); }
+    Bounds area(vec2 size) const { return {-pivot() * size, (1.f - pivot()) * size}; }
+    Bounds area() const { return area(size()); }
     bool is_sliced() const;
 
     const PictureFile* file() const { return file_; }

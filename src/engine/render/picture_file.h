@@ -2,7 +2,7 @@
 
 #include "engine/content/reflect.h"
 #include "engine/render/artwork.h"
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 
 #include <filesystem>
 
@@ -21,7 +21,7 @@ public:
     /// In fractions of the size, from the bottom left.
     glm::vec2 pivot{0.5f};
     /// The part that stretches when the picture is sliced, in the same fractions.
-    Box middle = Box::unit();
+    Bounds middle = Bounds::unit();
 
 private:
     std::filesystem::path file_;

@@ -32,7 +32,7 @@ std::vector<FilterPass::Settings> filters_of(const Camera& camera) {
 // A box of pixels in a framebuffer.
 struct Surface {
     GLuint framebuffer;
-    Box area;
+    Bounds area;
 
     void bind() const {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -91,7 +91,7 @@ private:
         atlas_.load(artworks);
     }
 
-    void collect(const glm::mat4& projection, vec3 eye, const Box& area) {
+    void collect(const glm::mat4& projection, vec3 eye, const Bounds& area) {
         list_.reset(projection, eye, area.size().x / area.size().y);
         for (Component* drawable : world::find_components(type_of<Drawable>()))
             drawable->guarded([&] { static_cast<Drawable*>(drawable)->draw(list_); });

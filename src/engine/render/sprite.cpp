@@ -6,7 +6,7 @@ namespace engine {
 
 DESCRIBE_DERIVED(Sprite, Graphic, image, flip_x, flip_y, order, additive, size, tiled, flash)
 
-Box Sprite::area() const {
+Bounds Sprite::area() const {
     const vec2 own = image.size();
     return image.area({size.x != 0 ? size.x : own.x, size.y != 0 ? size.y : own.y});
 }
@@ -19,7 +19,7 @@ void Sprite::draw(DrawList& list) const {
     list.begin(Pass::World, order, transform);
 
     const Paint paint{color, additive, flash};
-    const Box shown = area();
+    const Bounds shown = area();
     if (!image || size == vec2(0))
         list.picture(image, shown, paint);
     else if (tiled)

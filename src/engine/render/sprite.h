@@ -21,7 +21,7 @@ public:
     Color flash{1, 1, 1, 0};
 
     /// Where it lies in its object's space, before flipping.
-    Box area() const;
+    Bounds area() const;
     void draw(DrawList& list) const override;
 };
 

@@ -59,7 +59,7 @@ void hand_to(const Ref<Selectable>& control) {
 }
 
 Ref<Selectable> neighbour(const Selectable& from, vec2 direction) {
-    const Box start = view_bounds(from);
+    const Bounds start = view_bounds(from);
     const int across = direction.x == 0 ? 0 : 1;
     Selectable* best = nullptr;
     float least_cost = INFINITY;
@@ -67,7 +67,7 @@ Ref<Selectable> neighbour(const Selectable& from, vec2 direction) {
         if (control.get() == &from || !control->focusable || !is_reachable(*control)) continue;
         // From outside, a list is entered at what it shows.
         if (!is_on_screen(*control) && &window_of(*control) != &window_of(from)) continue;
-        const Box bounds = view_bounds(*control);
+        const Bounds bounds = view_bounds(*control);
         const vec2 offset = centre_of(bounds) - centre_of(start);
         const vec2 gap = glm::max(glm::abs(offset) - (bounds.size() + start.size()) / 2.f, 0.f);
         const float ahead = glm::dot(offset, direction);

@@ -56,8 +56,8 @@ glm::mat4 world_to_canvas(const Canvas& canvas) {
     return glm::inverse(matrix_of(canvas.pose()));
 }
 
-Box whole_view() {
-    return Box::around(vec2(0), canvas_size());
+Bounds whole_view() {
+    return Bounds::around(vec2(0), canvas_size());
 }
 
 vec2 pixel_to_view(vec2 pixel) {
@@ -68,9 +68,9 @@ vec2 view_to_pixel(vec2 point) {
     return canvas_area().at(whole_view().fraction_of(point));
 }
 
-Box view_bounds(const Node& node, const Box& local) {
+Bounds view_bounds(const Node& node, const Bounds& local) {
     const mat3 to_view = plane_to_view(node);
-    Box bounds{vec2(INFINITY), vec2(-INFINITY)};
+    Bounds bounds{vec2(INFINITY), vec2(-INFINITY)};
     for (vec2 corner : local.corners()) {
         const vec3 seen = to_view * vec3(corner, 1);
         if (!(seen.z > 0)) return {};
@@ -79,7 +79,7 @@ Box view_bounds(const Node& node, const Box& local) {
     return bounds;
 }
 
-Box view_bounds(const Node& node) {
+Bounds view_bounds(const Node& node) {
     return view_bounds(node, area_of(node));
 }
 
@@ -91,13 +91,13 @@ std::optional<vec2> view_to_local(const Node& node, vec2 point) {
     return vec2(hit) / hit.z;
 }
 
-Box clip_of(const Node& node) {
+Bounds clip_of(const Node& node) {
     const Ref<ScrollList> list = node.parent() ? node.parent()->get_in_parents<ScrollList>() : nullptr;
     return list ? view_bounds(*list).overlap(whole_view()) : whole_view();
 }
 
 bool is_on_screen(const Node& node) {
-    const Box bounds = view_bounds(node);
+    const Bounds bounds = view_bounds(node);
     return !bounds.empty() && contains(clip_of(node), centre_of(bounds));
 }
 

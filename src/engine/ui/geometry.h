@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 #include "engine/scene/node.h"
 
 #include <glm/mat4x4.hpp>
@@ -11,35 +11,35 @@ namespace engine {
 
 class Canvas;
 
-inline vec2 centre_of(const Box& box) {
+inline vec2 centre_of(const Bounds& box) {
     return box.at(vec2(0.5f));
 }
-inline Box grown(const Box& box, float margin) {
+inline Bounds grown(const Bounds& box, float margin) {
     return {box.min - margin, box.max + margin};
 }
-inline bool contains(const Box& box, vec2 point) {
+inline bool contains(const Bounds& box, vec2 point) {
     return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y;
 }
-inline bool contains(const Box& box, const Box& inner) {
+inline bool contains(const Bounds& box, const Bounds& inner) {
     return contains(box, inner.min) && contains(box, inner.max);
 }
 
 glm::mat4 matrix_of(const Pose& pose);
 glm::mat4 world_to_canvas(const Canvas& canvas);
 
-Box whole_view();
+Bounds whole_view();
 vec2 pixel_to_view(vec2 pixel);
 vec2 view_to_pixel(vec2 point);
 
 /// The bounds of a box of a node's local space. Empty when it is behind the camera.
-Box view_bounds(const Node& node, const Box& local);
+Bounds view_bounds(const Node& node, const Bounds& local);
 /// The same for its rectangle.
-Box view_bounds(const Node& node);
+Bounds view_bounds(const Node& node);
 /// Nothing when its plane is seen edge-on, or it has no size.
 std::optional<vec2> view_to_local(const Node& node, vec2 point);
 
 /// The part of the view in which it can show: all of it, unless it is in a scrolling list.
-Box clip_of(const Node& node);
+Bounds clip_of(const Node& node);
 /// Whether the middle of its rectangle shows.
 bool is_on_screen(const Node& node);
 /// Whether a view point lies in the part of its rectangle that shows.

@@ -7,13 +7,13 @@
 namespace engine {
 namespace {
 
-Box fitted(const Box& area, vec2 pixels) {
+Bounds fitted(const Bounds& area, vec2 pixels) {
     const vec2 room = area.size() / pixels;
-    return Box::around(centre_of(area), pixels * std::min(room.x, room.y));
+    return Bounds::around(centre_of(area), pixels * std::min(room.x, room.y));
 }
 
 // A fan of triangles round the centre, an eighth of a turn each, so that none spans a corner.
-void paint_sector(DrawList& list, const Image& image, const Box& area, const Paint& paint) {
+void paint_sector(DrawList& list, const Image& image, const Bounds& area, const Paint& paint) {
     const auto corner = [&](vec2 uv) { return Corner{vec3(area.at(uv), 0), uv, paint.color}; };
     const auto rim = [&](float degrees) {
         const vec2 direction = direction_of(90 + (image.fill_reversed ? degrees : -degrees));
@@ -32,17 +32,17 @@ DESCRIBE_DERIVED(Image, Widget, image, fill, fill_mode, fill_reversed, keep_aspe
 
 void Image::paint(DrawList& list, Color tint) const {
     if (!(fill > 0) || color.a <= 0) return;
-    const Box area = keep_aspect && image ? fitted(area_of(*this), image.pixels()) : area_of(*this);
+    const Bounds area = keep_aspect && image ? fitted(area_of(*this), image.pixels()) : area_of(*this);
     const Paint paint{.color = color * tint, .additive = additive};
     if (fill_mode == FillMode::Radial && fill < 1) return paint_sector(list, *this, area, paint);
 
     const int axis = fill_mode == FillMode::Vertical ? 1 : 0;
-    Box part = Box::unit();
+    Bounds part = Bounds::unit();
     if (fill_reversed)
         part.min[axis] = 1 - clamp01(fill);
     else
         part.max[axis] = clamp01(fill);
-    const Box filled{area.at(part.min), area.at(part.max)};
+    const Bounds filled{area.at(part.min), area.at(part.max)};
     // A sliced bar gets shorter rather than cut, and so keeps its round end.
     if (image.is_sliced())
         list.sliced(image, filled, paint, border_scale);

@@ -23,11 +23,11 @@ std::string wording(const Text& text) {
     return replace_all(plain_text(text.text), "\n", " ");
 }
 
-Box bounds_of(const Text& text) {
+Bounds bounds_of(const Text& text) {
     return view_bounds(text, text.extent());
 }
 
-Box shown_part(const Text& text) {
+Bounds shown_part(const Text& text) {
     return bounds_of(text).overlap(clip_of(text));
 }
 
@@ -97,7 +97,7 @@ void check_overlaps(List<Ref<Text>> texts, Flaws& flaws) {
 
 void check_control(const Control& control, Flaws& flaws) {
     if (obstacle_to(control)) return;
-    const Box bounds = view_bounds(control);
+    const Bounds bounds = view_bounds(control);
     if (std::min(bounds.size().x, bounds.size().y) < least_touch_size - tolerance)
         flaws.push_back(fmt::format("control {} is too small to touch: {:.0f} x {:.0f} units", control.path(),
                                     bounds.size().x, bounds.size().y));

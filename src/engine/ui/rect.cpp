@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-Box parent_area(const Node& node) {
-    return node.parent() ? area_of(*node.parent()) : Box{};
+Bounds parent_area(const Node& node) {
+    return node.parent() ? area_of(*node.parent()) : Bounds{};
 }
 
 void lay_out() {
@@ -24,7 +24,7 @@ const world::System before_drawing(world::Phase::FrameEnd, lay_out);
 
 DESCRIBE(Rect, size, anchor, pivot, stretch)
 
-Box Rect::area() const {
+Bounds Rect::area() const {
     vec2 extent = size;
     if (stretch != vec2(0))
         extent += stretch * parent_area(*this).size();
@@ -37,9 +37,9 @@ void Rect::place() {
     if (parent() && !parent()->get<Grid>()) object().set_layout_offset(parent_area(*this).at(anchor));
 }
 
-Box area_of(const Node& node) {
+Bounds area_of(const Node& node) {
     if (const Ref<Canvas> canvas = node.get<Canvas>(); canvas && Canvas::screen_of(node) == canvas.get())
-        return Box::around(vec2(0), canvas_size());
+        return Bounds::around(vec2(0), canvas_size());
     if (const Ref<Rect> rect = node.get<Rect>()) return rect->area();
     if (const Ref<Image> image = node.get<Image>()) return image->image.area(image->image.pixels());
     return parent_area(node);

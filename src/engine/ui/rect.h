@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ public:
     vec2 stretch{0};
 
     /// In the object's local space.
-    Box area() const;
+    Bounds area() const;
     /// Moves the object to its anchor. The engine does so in every frame.
     void place();
 
@@ -28,6 +28,6 @@ private:
 
 /// Any object's rectangle in its local space: the view for a screen canvas, else that of its `Rect`, else of its
 /// picture. An object that only groups others has its parent's.
-Box area_of(const Node& node);
+Bounds area_of(const Node& node);
 
 } // namespace engine

@@ -24,7 +24,7 @@ void ScrollList::scroll_by(float distance) {
 }
 
 void ScrollList::reveal(const Node& inner) {
-    const Box window = area_of(*this), area = area_of(inner);
+    const Bounds window = area_of(*this), area = area_of(inner);
     const float above = to_local(inner.to_world(area.max)).y + reveal_margin - window.max.y;
     const float below = window.min.y - to_local(inner.to_world(area.min)).y + reveal_margin;
     glide_ = 0;

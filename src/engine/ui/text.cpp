@@ -26,14 +26,14 @@ void Text::translate() {
     if (!written_by_code) text = translation_;
 }
 
-Box Text::frame() const {
+Bounds Text::frame() const {
     const Ref<Rect> rect = get<Rect>();
-    return rect ? rect->area() : Box{};
+    return rect ? rect->area() : Bounds{};
 }
 
 TextStyle Text::style() const {
     TextStyle style{.size = size, .line_spacing = line_spacing, .alignment = alignment(), .least_size = least_size};
-    if (const Box box = frame(); !box.empty()) {
+    if (const Bounds box = frame(); !box.empty()) {
         if (wrap) style.wrap_width = box.size().x;
         if (shrink) style.fit = box.size();
     }
@@ -55,7 +55,7 @@ const TextLayout& Text::layout() const {
     return layout_;
 }
 
-Box Text::extent() const {
+Bounds Text::extent() const {
     const vec2 corner = frame().at(alignment()) - layout().size * alignment();
     return {corner, corner + layout().size};
 }

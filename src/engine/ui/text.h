@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 #include "engine/ui/text/terms.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/widget.h"
@@ -37,7 +37,7 @@ public:
     vec2 preferred_size() const;
     const TextLayout& layout() const;
     /// What its lines take up, in local space.
-    Box extent() const;
+    Bounds extent() const;
 
     void paint(DrawList& list, Color tint) const override;
     /// Catches up with `term` and the language. The engine does so in every frame.
@@ -46,7 +46,7 @@ public:
 private:
     void on_create() override { translate(); }
     void on_enable() override { translate(); }
-    Box frame() const;
+    Bounds frame() const;
     vec2 alignment() const { return vec2(int(align), int(vertical_align)) / 2.f; }
     TextStyle style() const;
 

@@ -28,7 +28,7 @@ constexpr int patch_width = 64;
 
 // Column by column, the runs of a picture that have something in them. It is read from the smallest reduction
 // and widened by a texel, so that filtering loses no fringe.
-std::vector<Box> find_patches(const Bitmap& reduced, glm::vec2 picture_size) {
+std::vector<Bounds> find_patches(const Bitmap& reduced, glm::vec2 picture_size) {
     constexpr int columns = patch_width / AtlasSpace::cell;
     const auto fraction = [&](int x, int y) {
         const glm::vec2 along = (glm::vec2(x, y) * float{AtlasSpace::cell} - float{margin}) / picture_size;
@@ -41,14 +41,14 @@ std::vector<Box> find_patches(const Bitmap& reduced, glm::vec2 picture_size) {
         return false;
     };
 
-    std::vector<Box> patches;
+    std::vector<Bounds> patches;
     for (int left = 0; left < reduced.size.x; left += columns) {
         for (int row = 0; row < reduced.size.y; ++row) {
             const int top = row;
             while (row < reduced.size.y && painted(left, row)) ++row;
             if (row == top) continue;
-            const Box patch{fraction(left, row), fraction(left + columns, top)};
-            const auto beside = std::ranges::find_if(patches, [&](const Box& other) {
+            const Bounds patch{fraction(left, row), fraction(left + columns, top)};
+            const auto beside = std::ranges::find_if(patches, [&](const Bounds& other) {
                 return other.max.x == patch.min.x && other.min.y == patch.min.y && other.max.y == patch.max.y;
             });
             if (beside == patches.end())
@@ -72,7 +72,7 @@ struct Atlas::Page {
 struct Atlas::Prepared {
     glm::ivec2 picture_size;
     std::vector<Bitmap> reductions;
-    std::vector<Box> patches;
+    std::vector<Bounds> patches;
 };
 
 Atlas::Atlas() {

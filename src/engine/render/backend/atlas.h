@@ -2,7 +2,7 @@
 
 #include "engine/render/backend/atlas_space.h"
 #include "engine/render/backend/gl.h"
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 
 #include <memory>
 #include <span>
@@ -20,9 +20,9 @@ public:
     struct Place {
         GLuint texture = 0;
         /// Texture coordinates of the bottom left and top right corners.
-        Box uv;
+        Bounds uv;
         /// For a large picture, the parts that aren't empty, in fractions of it.
-        std::vector<Box> patches;
+        std::vector<Bounds> patches;
 
         std::shared_ptr<Page> page;
         glm::ivec2 corner{0};

@@ -19,7 +19,7 @@ gl::Program quad_program(const char* variant) {
 
 } // namespace
 
-void scissor(const Box& pixels) {
+void scissor(const Bounds& pixels) {
     const glm::ivec2 corner = glm::round(pixels.min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.max)) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -50,7 +50,7 @@ Batcher::~Batcher() {
     glDeleteVertexArrays(1, &layout_);
 }
 
-int Batcher::draw(std::span<const QuadRun> runs, std::span<const Quad> quads, const Box& viewport) {
+int Batcher::draw(std::span<const QuadRun> runs, std::span<const Quad> quads, const Bounds& viewport) {
     vertices_.clear();
     batches_.clear();
     for (const QuadRun& run : runs)
@@ -74,7 +74,7 @@ int Batcher::draw(std::span<const QuadRun> runs, std::span<const Quad> quads, co
     return static_cast<int>(batches_.size());
 }
 
-void Batcher::add(const Quad& quad, const Box& clip) {
+void Batcher::add(const Quad& quad, const Bounds& clip) {
     const Atlas::Place& place = quad.artwork ? atlas_.place_of(*quad.artwork) : atlas_.white();
     const bool rich = quad.outer_edge > 0 || quad.accent.a > 0;
     const Shading shading = rich ? Shading::Rich : quad.artwork ? Shading::Textured : Shading::Flat;
@@ -89,12 +89,12 @@ void Batcher::add(const Quad& quad, const Box& clip) {
 }
 
 void Batcher::add_patches(const Quad& quad, const Atlas::Place& place) {
-    const Box source{quad.points[0].uv, quad.points[2].uv};
+    const Bounds source{quad.points[0].uv, quad.points[2].uv};
     const glm::vec3 origin = quad.points[0].position;
     const glm::vec3 across = quad.points[1].position - origin;
     const glm::vec3 up = quad.points[3].position - origin;
-    for (const Box& patch : place.patches) {
-        const Box shown = patch.overlap({glm::min(source.min, source.max), glm::max(source.min, source.max)});
+    for (const Bounds& patch : place.patches) {
+        const Bounds shown = patch.overlap({glm::min(source.min, source.max), glm::max(source.min, source.max)});
         if (shown.empty()) continue;
         Quad part = quad;
         const std::array<glm::vec2, 4> corners = shown.corners();
@@ -107,7 +107,7 @@ void Batcher::add_patches(const Quad& quad, const Atlas::Place& place) {
     }
 }
 
-void Batcher::add_vertices(const Quad& quad, const Box& uv) {
+void Batcher::add_vertices(const Quad& quad, const Bounds& uv) {
     for (const Quad::Point& point : quad.points)
         vertices_.push_back({point.position, uv.at(point.uv), point.color, quad.accent, quad.outer_edge});
 }

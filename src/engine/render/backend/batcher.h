@@ -12,7 +12,7 @@ public:
     ~Batcher();
 
     /// Draws into the bound target, within `viewport` (pixels). Returns the number of draw calls.
-    int draw(std::span<const QuadRun> runs, std::span<const Quad> quads, const Box& viewport);
+    int draw(std::span<const QuadRun> runs, std::span<const Quad> quads, const Bounds& viewport);
 
 private:
     /// Each can do what the one before can, at a higher price a pixel.
@@ -29,13 +29,13 @@ private:
     struct Batch {
         Shading shading;
         GLuint texture;
-        Box clip;
+        Bounds clip;
         size_t first_quad;
     };
 
-    void add(const Quad& quad, const Box& clip);
+    void add(const Quad& quad, const Bounds& clip);
     void add_patches(const Quad& quad, const Atlas::Place& place);
-    void add_vertices(const Quad& quad, const Box& uv);
+    void add_vertices(const Quad& quad, const Bounds& uv);
     void upload();
 
     Atlas& atlas_;
@@ -49,6 +49,6 @@ private:
 };
 
 /// Limits drawing and clearing to a box of pixels.
-void scissor(const Box& pixels);
+void scissor(const Bounds& pixels);
 
 } // namespace engine

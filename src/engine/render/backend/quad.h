@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 
 #include <array>
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -36,7 +36,7 @@ struct QuadRun {
     unsigned first = 0;
     unsigned end = 0;
     /// In fractions of the viewport.
-    Box clip = Box::unit();
+    Bounds clip = Bounds::unit();
 };
 
 } // namespace engine

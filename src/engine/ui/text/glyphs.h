@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/box.h"
+#include "engine/render/bounds.h"
 #include "engine/render/glyph.h"
 
 namespace engine {
 
 struct LetterShape {
     Glyph glyph;
-    Box area; ///< in ems from the pen
+    Bounds area; ///< in ems from the pen
 };
 
 /// Makes every letter that the language can need, once, so that none is made in the middle of play.

@@ -27,5 +27,5 @@ void Invincible::on_trigger_enter(Collider& other) {
     if (const auto bullet = other.get<Projectile>(); bullet && other.tag() == "EnemyAttack") bullet->DeleteBullet();
     if (!StageManager::Member()) return;
     if (is_enemy(other)) hurt_enemy(other, ObscuredExtraPower);
-    if (other.tag() == "Box") other.get<::Box>()->TakeDamage(ObscuredExtraPower, false);
+    if (other.tag() == "Box") other.get<Box>()->TakeDamage(ObscuredExtraPower, false);
 }

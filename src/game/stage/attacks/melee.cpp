@@ -37,7 +37,7 @@ void Melee::HitForParty(Collider& other) {
         }
         if (ObscuredExtraPower != 0) hurt_enemy(other, damage, noSound);
     } else if (other.tag() == "Box") {
-        if (!isItemAttack) other.get<::Box>()->TakeDamage(damage, false);
+        if (!isItemAttack) other.get<Box>()->TakeDamage(damage, false);
     } else if (const auto bullet = other.get<Projectile>();
                bullet && other.tag() == "EnemyAttack" && !cantDeleteBullet) {
         if (canDeleteBulletForced)

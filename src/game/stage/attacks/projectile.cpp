@@ -83,7 +83,7 @@ void Projectile::on_trigger_enter(Collider& other) {
 
 void Projectile::HitBox(Collider& other) {
     if (Used && !Melee) return;
-    const Ref<::Box> box = other.get<::Box>();
+    const Ref<Box> box = other.get<Box>();
     if (StageManager::Member() && ObscuredExtraPower != 0) {
         box->TakeDamage(std::max(1, ceil_to_int(BoxAttackPower * float(ObscuredExtraPower))), !isPlayerProjectile);
         if (box->AbsorbEnemyAttack && !isPlayerProjectile) EnemyProjectileAfterHit(other);

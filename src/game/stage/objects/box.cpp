@@ -3,16 +3,16 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/stage/pickups/items.h"
 
-DESCRIBE_DERIVED(::Box, HitSquash, isDead, Health, effectToInstantiate, enemyHit, enemyDie, itemsToInstantiate,
+DESCRIBE_DERIVED(Box, HitSquash, isDead, Health, effectToInstantiate, enemyHit, enemyDie, itemsToInstantiate,
                  superBounce, DontTakeHitByEnemyAttack, AbsorbEnemyAttack, halfVolume, TakeDamage,
                  TakeDamageWithoutSound)
 
-void ::Box::TakeDamage(int damage, bool isEnemyAttack) {
+void Box::TakeDamage(int damage, bool isEnemyAttack) {
     if (isEnemyAttack && DontTakeHitByEnemyAttack) return;
     if (Withstands(damage)) Play(enemyHit);
 }
 
-bool ::Box::Withstands(int damage) {
+bool Box::Withstands(int damage) {
     Health -= damage;
     if (Health <= 0 && !std::exchange(isDead, true)) {
         Break();
@@ -22,7 +22,7 @@ bool ::Box::Withstands(int damage) {
     return true;
 }
 
-void ::Box::Break() {
+void Box::Break() {
     clone(effectToInstantiate, position(), 0);
     Play(enemyDie);
     for (const auto& drop : itemsToInstantiate) {
@@ -37,7 +37,7 @@ void ::Box::Break() {
     set_active(false);
 }
 
-void ::Box::Play(const Sound& sound) const {
+void Box::Play(const Sound& sound) const {
     if (halfVolume)
         SoundManager::instance->PlaySoundHalf(sound);
     else

@@ -33,7 +33,7 @@ void Goal::Touched() {
     StageManager::Member()->HoldAt({XPos, position().y});
     for (const Ref<Collider>& near : physics::overlap_box(position(), vec2(7.5f), targetMask))
         if (const Ref<Items> item = near->get<Items>(); item && near->tag() == "Items") item->GetItem();
-    PlayGetSounds();
+    Celebrate();
     Effect->Explode();
     UIManager::instance->GameClear();
 }
@@ -41,7 +41,7 @@ void Goal::Touched() {
 void EventGoal::Touched() {
     if (StageManager::Member()->clear) return;
     Take();
-    PlayGetSounds();
+    Celebrate();
     Effect->Explode();
     end_fight_at({XPos, position().y});
     OnReachGoal();
@@ -53,7 +53,7 @@ void ArenaGoal::Touched() {
 
 Routine ArenaGoal::StageClear() {
     Take();
-    PlayGetSounds();
+    Celebrate();
     end_fight_at(position());
     tween::fade(sr, 0, 1);
     tween::scale(sr, 3, 1);
@@ -75,7 +75,7 @@ void FalseGoalCharacter::Touched() {
     tween::kill(*this);
     Take();
     if (maxHP) StageManager::Member()->Heal(50000);
-    PlayGetSounds();
+    Celebrate();
     tween::scale(*this, targetScale, fadeSpeed);
     tween::fade(srs, 0, fadeSpeed);
     clone(EffectToInsantiate, position());

@@ -40,6 +40,7 @@ void Items::GetItem() {
     if (ObscuredHeal != 0) StageManager::Member()->Heal(ObscuredHeal);
     sr->set_enabled(true);
     Effect->Explode();
+    ShowGetEffect();
     SoundManager::instance->PlaySound(dice::pick(getSounds));
 }
 

@@ -5,7 +5,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/stage/stage_manager.h"
 
-DESCRIBE(Touchable, get, rb, col, getSounds)
+DESCRIBE(Touchable, get, rb, col, getSounds, getEffect)
 
 void Touchable::on_collision(Collider& other) {
     if (!get && other.tag() == "Player" && StageManager::Member()) Touched();
@@ -19,6 +19,11 @@ void Touchable::Take() {
     rb->halt();
 }
 
-void Touchable::PlayGetSounds() const {
+void Touchable::ShowGetEffect() const {
+    if (getEffect) clone(getEffect, position());
+}
+
+void Touchable::Celebrate() const {
+    ShowGetEffect();
     for (const Sound& sound : getSounds) SoundManager::instance->PlaySound(sound);
 }

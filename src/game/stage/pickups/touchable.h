@@ -14,13 +14,16 @@ public:
     Maybe<Body> rb;
     Ref<Collider> col;
     List<Sound> getSounds;
+    MaybeTemplate<Object> getEffect;
 
 protected:
     /// The member has touched it, and it isn't taken yet.
     virtual void Touched() = 0;
     /// Marks it as taken, and leaves it hanging where it is.
     void Take();
-    void PlayGetSounds() const;
+    void ShowGetEffect() const;
+    /// The effect, and all the sounds.
+    void Celebrate() const;
 
 private:
     void on_collision(Collider& other) override;
