@@ -1,0 +1,138 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/message/message_manager.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/menus/main_menu_manager.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Messages : public GameTest {
+protected:
+    void open(const std::string& key) {
+        game().ChangeSceneTo(MessageManager::scene);
+        MessageManager::MessageKey = key;
+        driver().run_frames(2);
+    }
+    static Ref<MessageManager> scene() { return find_first<MessageManager>(); }
+    static bool prompting() { return scene() && scene()->Triangle->active(); }
+
+    /// Presses a key at every prompt until the scene is left, and returns the pages.
+    List<std::string> read_to_the_end() {
+        List<std::string> pages;
+        const auto leaving = [] { return scenes::requested() != MessageManager::scene; };
+        while (driver().run_until([&] { return prompting() || leaving(); }, 10) && !leaving()) {
+            const Text& page = *scene()->Text;
+            EXPECT_TRUE(page.active());
+            EXPECT_LE(page.preferred_size().y, 290) << "too long for the scroll: " << page.text;
+            pages.push_back(page.text);
+            play("key Space");
+        }
+        return pages;
+    }
+};
+
+struct Route {
+    const char* key;
+    int destination;
+    /// Terms whose lines make up the pages, and words that must be among them.
+    std::vector<const char*> terms, words = {};
+    int new_games = 0, top_profiles = 0;
+    Area area = Area::Classic;
+    int level = 3;
+};
+
+TEST_F(Messages, EveryKeyShowsItsLinesAndLeavesByItsRoute) {
+    const Route routes[] = {
+        {"StartStory", 1, {"StartStory"}, {"Quenn Kelmo", "Demon King Poseidon"}},
+        {.key = "StartStory", .destination = 5, .terms = {"StartStory"}, .new_games = 1},
+        {"Classic1", 1, {"Classic1"}},
+        {"Classic2", 1, {"Classic2"}, {"Surface of the Memories"}},
+        {"Classic3", 1, {"Classic3"}},
+        {"Classic4", 1, {"Classic4"}},
+        {"Classic5", 1, {"Classic5", "CharacterCreate", "HiddenClass"}, {"Poseidon", " : Magician"}, 0, 1},
+        {"Classic5", 1, {"Classic5"}, {}, 1, 1},
+        {"Reward", 1, {}, {}, 0, 0},
+        {"Reward", 1, {"HiddenClass", "Level"}, {" : Healer , Guardian , Summoner"}, 0, 2},
+        {"Reward", 1, {"Level", "NewArea"}, {}, 0, 3},
+        {"Reward", 1, {"Level"}, {}, 0, 6},
+        {"Reward", 1, {}, {}, 0, 7},
+        {"PirateKing", 1, {"PirateKing"}},
+        {"Acrobats", 1, {"Acrobats", "KerberosDragon"}},
+        {"DemonKingPoseidon", 1, {"DemonKingPoseidon"}, {"Demon King Poseidon"}},
+        {"UnlockedExtraMenu", 1, {"UnlockedExtraMenu", "UnlockedNewGamePlus"}},
+        {"UnlockedNewClasses", 1, {"HiddenClass"}, {" : Warrior , Wizard , Paladin"}},
+        {"NewGamePlus", 35, {"NewGamePlus"}, {"New Game +<"}, 0, 0, Area::Final, 999},
+        {"NewGamePlus", 35, {"NewGamePlus"}, {"New Game +3<"}, 2, 0, Area::Final, 999},
+        {"NewGamePlusReward", 1, {}},
+        {"NewGamePlusClass", 1, {"NewGamePlusClass"}},
+        {"StoryMode", 1, {"StoryMode"}},
+        {"NewInputDevice", 2, {"NewInputDevice"}},
+        {"TipHealer", 12, {"TipHealer"}, {}, 0, 0, Area::Classic, 11},
+        {"TipHealer", 21, {"TipHealer"}, {}, 0, 0, Area::Final, 1},
+        {"TipGuardian", 28, {"TipGuardian"}, {}, 0, 0, Area::Final, 3},
+        {"TipGuardian", 1, {"TipGuardian"}, {}, 0, 0, Area::None, 0},
+        {"TipElectric", 14, {"TipElectric"}, {}, 0, 0, Area::Extra, 2},
+        {"TipBossReplay", 13, {"TipBossReplay"}, {}, 0, 0, Area::Extra, 0},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.key);
+        game().gameData.newGameCount = route.new_games;
+        game().gameData.maxLevelProfileCountData = route.top_profiles;
+        game().currentArea = route.area;
+        game().selectedLevelNumber = route.level;
+        game().characterSlots[0].emplace();
+        open(route.key);
+        const List<std::string> pages = read_to_the_end();
+        EXPECT_EQ(scenes::requested(), route.destination);
+        EXPECT_EQ(MessageManager::MessageKey, "None");
+
+        List<std::string> lines;
+        for (const std::string term : route.terms)
+            for (const std::string& line : split(text::table().at("Messages/" + term), '\n')) lines.push_back(line);
+        ASSERT_EQ(pages.size(), lines.size());
+        std::string all;
+        for (int page = 0; page < pages.size(); ++page) {
+            EXPECT_THAT(pages[page], testing::StartsWith(lines[page].substr(0, lines[page].find("{["))));
+            all += pages[page];
+        }
+        EXPECT_THAT(all, Not(HasSubstr("{[")));
+        for (const char* word : route.words) EXPECT_THAT(all, HasSubstr(word));
+    }
+}
+
+TEST_F(Messages, AKeyCountsOnlyWhileThePromptShows) {
+    open("Classic1");
+    ASSERT_TRUE(driver().run_until([] { return !scene()->Text->text.empty(); }));
+    const std::string first = scene()->Text->text;
+    play("key Space\nwait 3");
+    EXPECT_EQ(scene()->Text->text, first);
+    play("pointer 900 500 down");
+    EXPECT_NE(scene()->Text->text, first);
+}
+
+TEST_F(Messages, ThePirateKingInterruptsTheMusicAndItResumes) {
+    open("PirateKing");
+    SoundManager& sound = *SoundManager::instance;
+    sound.ChangeMusicCertainTime(Sound::named("music/lobby"), 30);
+    ASSERT_TRUE(driver().run_until(prompting));
+    EXPECT_FALSE(sound.GetCurrentClip());
+    play("key Space\nwait 5\nkey Space");
+    EXPECT_EQ(sound.GetCurrentClip().name(), "music/lobby");
+    EXPECT_NEAR(sound.GetCurrentMusicPoint(), 31.3, 0.3);
+}
+
+TEST_F(Messages, PoseidonTurnsTheMenuToTheSelectionScreen) {
+    open("DemonKingPoseidon");
+    MainMenuManager::MainMenuTarget = MainMenuPages::Lobby;
+    ASSERT_TRUE(driver().run_until(prompting));
+    EXPECT_EQ(MainMenuManager::MainMenuTarget, MainMenuPages::SelectionScreen);
+    EXPECT_EQ(MainMenuManager::TitleScreenNumber, 4);
+}
+
+} // namespace
