@@ -1,6 +1,5 @@
 #include "game/stage/waves/fight_manager.h"
 
-#include "engine/render/effects/particles.h"
 #include "game/core/game_manager.h"
 #include "game/stage/waves/wave.h"
 
@@ -23,10 +22,7 @@ Routine FightManager::Fight() {
     // By index, since the waves still to come may be exchanged during the fight.
     for (int index = 0; index < Waves.size(); ++index) {
         const Ref<Wave> wave = Waves[index];
-        co_await seconds(wave->delay);
-        wave->SpawnEffects();
-        if (wave->spawnEffect) co_await seconds(wave->spawnEffect->duration);
-        wave->SpawnAll();
+        co_await wave->Arrive();
         co_await until([&] { return wave->Defeated(); });
         co_await next_frame();
     }

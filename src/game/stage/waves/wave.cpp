@@ -8,6 +8,13 @@
 DESCRIBE(Wave, spawnEffect, delay, clear, dontEnableEnemy, enemiesToEnable, eventsToTrigger, objectsToEnable,
          objectsToDisable, SpawnEffects, SpawnAll, Defeated)
 
+Routine Wave::Arrive() {
+    co_await seconds(delay);
+    SpawnEffects();
+    if (spawnEffect) co_await seconds(spawnEffect->duration);
+    SpawnAll();
+}
+
 void Wave::SpawnEffects() {
     if (clear) StageManager::instance->Clear = true;
     if (!spawnEffect) return;

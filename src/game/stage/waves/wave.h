@@ -21,6 +21,8 @@ public:
     List<Ref<TweenEvent>> eventsToTrigger;
     List<Ref<Object>> objectsToEnable, objectsToDisable;
 
+    /// Its delay, its announcement, and its enemies.
+    Routine Arrive();
     void SpawnEffects();
     void SpawnAll();
     bool Defeated() const;
