@@ -4,6 +4,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/geometry.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -31,11 +33,11 @@ float ramp(float share, float length) {
 
 } // namespace
 
-DESCRIBE_DERIVED(Particles, Graphic, image, order, additive, on_screen, duration, delay, loop, prewarm, remove,
-                 emitting, burst, rate, rate_per_unit, limit, playback_speed, radius, on_edge, area, world_space,
-                 endless, lifetime, speed, direction, spread, drag, gravity, wobble, velocity_multiplier, gust, tilt,
-                 spin, align, stretch, start_size, size_spread, growth, palette, end_color, tint, fade_in, fade_out,
-                 play, clear, count, finished)
+DESCRIBE_DERIVED(Particles, Graphic, image, order, additive, duration, delay, loop, prewarm, remove, emitting, burst,
+                 rate, rate_per_unit, limit, playback_speed, radius, on_edge, area, world_space, endless, lifetime,
+                 speed, direction, spread, drag, gravity, wobble, velocity_multiplier, gust, tilt, spin, align, stretch,
+                 start_size, size_spread, growth, palette, end_color, tint, fade_in, fade_out, play, clear, count,
+                 finished)
 
 void Particles::on_enable() {
     dice_ = Dice(++systems_seeded << 32);
@@ -168,10 +170,12 @@ std::vector<Particles::Speck> Particles::specks(const Pose& pose) const {
 
 void Particles::draw(DrawList& list) const {
     if (clock_ >= last_death_) return;
-    list.begin(on_screen ? Pass::Screen : Pass::World, order, drawn_transform(*this));
-    list.set_transform(glm::mat4{1});
+    const Canvas* screen = Canvas::screen_of(*this);
+    list.begin(screen ? Pass::Screen : Pass::World, screen ? get_in_parents<Canvas>()->order : order,
+               drawn_transform(*this));
+    list.set_transform(screen ? world_to_canvas(*screen) : glm::mat4{1});
 
-    const Pose& drawn = object().drawn_pose();
+    const Pose& drawn = screen ? pose() : object().drawn_pose();
     const vec2 period = vec2(area) * flat_scale(drawn);
     for (Speck speck : specks(drawn)) {
         if (endless && period.x > 0 && period.y > 0)

@@ -7,14 +7,13 @@
 namespace engine {
 
 /// Throws out small pictures. It plays from its start whenever its object is switched on, and follows its scale.
+/// Below a screen canvas it is drawn over that canvas, and its lengths are canvas units.
 /// A `vec2` named as a range is [least, most], or one number. `color` is what new particles start with.
 class Particles : public Graphic {
 public:
     Picture image;
     int order = 75;
     bool additive = false;
-    /// Drawn over everything, with the object's position and all lengths in canvas units.
-    bool on_screen = false;
 
     // When and how many.
     float duration = 1; ///< seconds of emission, unless it loops

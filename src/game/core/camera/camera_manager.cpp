@@ -1,5 +1,7 @@
 #include "game/core/camera/camera_manager.h"
 
+#include "game/core/helper_functions.h"
+
 DESCRIBE(CameraManager, instance, mainCam, target, zoom, addX, addY, speed, dontMoveY, defaultColor, ResetCamera,
          ShakeCamera, ShakeCameraCircular, TickleCamera, instaMoveCamera, ColorCamera, ResetColor)
 
@@ -33,7 +35,7 @@ void CameraManager::ShakeCameraCircular(float time, float strength) {
 }
 
 void CameraManager::Shake(float time, float strength, int vibrato, float randomness) {
-    const vec3 reach{strength * dice::sign(), strength * dice::sign(), 0};
+    const vec3 reach{strength * HelperFunctions::OneOrMinusOne(), strength * HelperFunctions::OneOrMinusOne(), 0};
     tween::shake_position(mainCam, {reach, vibrato, randomness}, time).on_complete([this] { ResetCamera(); });
 }
 

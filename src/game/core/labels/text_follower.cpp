@@ -1,0 +1,3 @@
+#include "game/core/labels/text_follower.h"
+
+DESCRIBE(TextFollower, Original, Target)

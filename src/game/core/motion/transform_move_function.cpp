@@ -1,0 +1,3 @@
+#include "game/core/motion/transform_move_function.h"
+
+DESCRIBE(TransformMoveFunction, isRectTransform, SetXPos, SetYPos, AddXPos, AddYPos)

@@ -1,0 +1,20 @@
+#include "game/menus/pages.h"
+
+#include "engine/ui/focus.h"
+
+DESCRIBE(Pages, Center, FirstSelected, buttons, scrollBars, sliders, OpenPage, ClosePage, EnablePage, ChangeSelected)
+
+void Pages::OpenPage() {
+    EnablePage();
+    ChangeSelected();
+}
+
+void Pages::ChangeSelected() {
+    focus::set(FirstSelected);
+}
+
+void Pages::SetUsable(bool usable) {
+    for (const Ref<Button>& button : buttons) button->interactable = usable;
+    for (const Ref<Slider>& bar : scrollBars) bar->interactable = usable;
+    for (const Ref<Slider>& slider : sliders) slider->interactable = usable;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "game/prelude.h"
+
+/// One page of a menu: where the camera goes for it, and the controls that work only while it is open.
+class Pages : public Component {
+public:
+    Maybe<Transform> Center;
+    Maybe<Selectable> FirstSelected;
+    List<Ref<Button>> buttons;
+    List<Ref<Slider>> scrollBars, sliders;
+
+    void OpenPage();
+    void ClosePage() { SetUsable(false); }
+    void EnablePage() { SetUsable(true); }
+    /// Gives the focus to its first control, if it has one.
+    void ChangeSelected();
+
+private:
+    void SetUsable(bool usable);
+};
