@@ -20,11 +20,11 @@ void Trail::clear() {
 }
 
 void Trail::advance() {
+    std::erase_if(marks_, [&](const Mark& mark) { return timing::now() - mark.time > 2 * lifetime; });
     if (latest_ && glm::distance(*latest_, position()) < mark_spacing) return;
     // A place is marked when the object leaves it, since the object is drawn up to a physics step behind.
     if (latest_) marks_.push_back({*latest_, timing::now()});
     latest_ = position();
-    std::erase_if(marks_, [&](const Mark& mark) { return timing::now() - mark.time > 2 * lifetime; });
 }
 
 void Trail::draw(DrawList& list) const {
