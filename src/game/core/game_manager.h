@@ -18,11 +18,11 @@ public:
     bool Loading = false;
 
     /// By class, in the form in use.
-    List<MaybeTemplate<Player>> playerTemplates = List<MaybeTemplate<Player>>(int(characterClass::Length));
-    MaybeTemplate<Player> tutorialKnight, tutorialArcher;
-    MaybeTemplate<Player> normalKnight, normalArcher, normalMagician, normalHealer, normalGuardian, normalSummoner;
-    MaybeTemplate<Player> awakenedKnight, awakenedArcher;
-    MaybeTemplate<Player> powerUpMagician, powerUpHealer, powerUpGuardian, powerUpSummoner;
+    List<Template<Player>> playerTemplates;
+    Template<Player> tutorialKnight, tutorialArcher;
+    Template<Player> normalKnight, normalArcher, normalMagician, normalHealer, normalGuardian, normalSummoner;
+    Template<Player> awakenedKnight, awakenedArcher;
+    Template<Player> powerUpMagician, powerUpHealer, powerUpGuardian, powerUpSummoner;
     List<Template<Player>> finalPlayerTemplates;
 
     List<Template<RingData>> ringTemplates;

@@ -1,6 +1,7 @@
 #include "game/stage/allies/invincible.h"
 
 #include "engine/physics/collider.h"
+#include "game/stage/allies/pulse.h"
 #include "game/stage/attacks/hits.h"
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/objects/box.h"
@@ -11,16 +12,7 @@ DESCRIBE(Invincible, hitCollider, Damage, ObscuredExtraPower)
 void Invincible::on_create() {
     StageManager::instance->SkillShield(3.5f);
     if (StageManager::Member()) ObscuredExtraPower = party_power(Damage);
-    start(Pulse());
-}
-
-Routine Invincible::Pulse() {
-    while (true) {
-        hitCollider->set_enabled(true);
-        co_await seconds(0.1f);
-        hitCollider->set_enabled(false);
-        co_await next_frame();
-    }
+    start(pulse_for_ever(hitCollider, support_pulse));
 }
 
 void Invincible::on_trigger_enter(Collider& other) {

@@ -11,5 +11,4 @@ public:
 private:
     void on_create() override;
     void on_trigger_enter(Collider& other) override;
-    Routine Pulse();
 };

@@ -14,6 +14,12 @@ bool is_enemy(const Collider& touched) {
     return touched.tag() == "Enemy" || touched.tag() == "EnemyParts";
 }
 
+Ref<Collider> first_enemy(const List<Ref<Collider>>& found) {
+    for (const Ref<Collider>& collider : found)
+        if (is_enemy(*collider)) return collider;
+    return nullptr;
+}
+
 void hurt_enemy(Collider& touched, int damage, bool silent) {
     const Ref<HostileBody> victim = touched.get<HostileBody>();
     if (!victim || !victim->enabled()) return;

@@ -6,6 +6,8 @@
 int party_power(int base);
 
 bool is_enemy(const Collider& touched);
+/// The first enemy among the results of a query, or empty.
+Ref<Collider> first_enemy(const List<Ref<Collider>>& found);
 /// Passes a hit to the enemy body or the enemy part that a collider belongs to.
 void hurt_enemy(Collider& touched, int damage, bool silent = false);
 
