@@ -2,6 +2,8 @@
 
 #include "engine/platform/screen.h"
 #include "game/core/services/pc_cursor_manager.h"
+#include "game/menus/lobby/extra_modes.h"
+#include "game/menus/profiles/character_creator.h"
 #include "game/menus/rings/ring_data.h"
 
 DESCRIBE(GameManager, instance, Loading, playerTemplates, tutorialKnight, tutorialArcher, normalKnight, normalArcher,
@@ -88,6 +90,7 @@ void GameManager::ResetNewGame(int Difficulty, int Mode) {
     ResetStories(Mode != 0);
     selectedCharacterA = selectedCharacterB = selectedLevelNumber = 0;
     currentArea = Area::None;
+    CharacterCreator::PageNumber = ExtraModes::PageNumber = 0;
     SaveAll();
 }
 

@@ -1,13 +1,127 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "engine/render/picture.h"
+#include "game/menus/paged_menu.h"
+
+namespace engine {
+class Particles;
+class Selectable;
+class Sprite;
+} // namespace engine
+class CharacterCreator;
+class IntroManager;
+class SelectedButtonChanger;
 
 enum class MainMenuPages { TitleMenu, SelectionScreen, Lobby };
 
-/// The main menu's controller.
-class MainMenuManager : public Component {
+/// The numbers of the pages that code opens. The others are only reached through buttons.
+namespace menu_page {
+inline constexpr int title = 0, selection = 1, class_picker = 2, class_info = 3, delete_profile = 4, lobby = 5,
+                     dive = 8, options = 10, challenge_info = 16, synopsis = 19, secret_shops = 23, episode_info = 24;
+}
+
+/// One backdrop of the title.
+struct BackGrounnds {
+    List<Ref<Object>> BackGroundObjects;
+};
+
+/// The main menu's controller: it dresses the scene for the player's progress, and dives from it into a stage.
+class MainMenuManager : public PagedMenu {
 public:
+    static constexpr int scene = 1;
+    static inline Ref<MainMenuManager> instance;
     /// Set by other scenes before they lead here: the page to open on, and the title's backdrop.
     static inline MainMenuPages MainMenuTarget = MainMenuPages::TitleMenu;
     static inline int TitleScreenNumber = 0;
+    /// The title intro has run, and the loading picture has faded, in this run of the program.
+    static inline bool ClickAnyKeyShowed = false, LoadingScreenShowed = false;
+
+    Ref<Pages> TitlePage, DivePage;
+
+    /// Between the rig and the camera. It rests `zoom` behind the rig.
+    Ref<Transform> camZoomLayer;
+    float zoom = 0;
+
+    Ref<Sprite> Loading;
+
+    /// The scenery of the story's three stages.
+    Ref<Object> Chained, Destroyed, Restored;
+    Ref<Object> Ground, DestroyedGround, Cruises;
+    Ref<Transform> AllBackGrounds;
+    List<BackGrounnds> BackGrounds;
+    Ref<Particles> RiseParticle;
+    Picture BubbleSprite, LightSprite;
+
+    Sound MainTheme, GameOverTheme, FinalGameOverTheme, CreditsTheme;
+    /// Pieces that must not play on in the menu.
+    List<Sound> nonMenuMusics;
+    Sound gameStartSound;
+
+    Ref<Selectable> ClassicArea, ExtraArea, FinalArea;
+    Ref<SelectedButtonChanger> AreaSelect;
+    /// The focus of each lobby: as the menu opens, and on coming back from a shop.
+    Ref<SelectedButtonChanger> ClassicButton, ExtraButton, FinalButton, ClassicChanger, ExtrasChanger, FinalChanger;
+    /// The two faces of the selection page.
+    Ref<Object> ModeSelect, ProfieSelect;
+    /// Shown only while that area is the current one.
+    List<Ref<Object>> Classic, Extra, Final;
+
+    Ref<Object> ExtrasLocked, ExtrasUnlocked;
+    List<Ref<Object>> NewGameButtons, FreeCoinButtons, TopSecretShops;
+
+    Ref<Transform> FallingCharacters;
+    Ref<Object> CharacterA, CharacterB;
+    /// Who dives once the story has fixed the party.
+    List<Ref<Object>> FixedCharacters;
+    Ref<Object> FallParticle, SuperFallParticle;
+
+    Ref<IntroManager> introManager;
+    Ref<CharacterCreator> creator;
+
+    static void Init();
+    static bool ExtraMenuUnlocked();
+    /// Whether there is more than the classic descent to choose from.
+    static bool MainModeUnlocked();
+
+    void SetPitchCorretly();
+    void SetBackGround(int number);
+    void CreatorInit();
+
+    void ClickSelectionScreen();
+    void ClickCharacterCreatorBackButton();
+    void ClickClassicBackButton();
+    void ClickClassicModeButton();
+    void ClickProfileSelectBackButton();
+    /// The back key on the selection page.
+    void LobbyEscEvent();
+    /// Gives the focus to the lobby of the current area.
+    void ClickBackToLobbyButton();
+    void ClickExtraMenu();
+    void ClickTopSecretShop();
+
+    void ZoomCamera(vec3 zoom, float time);
+    void UnzoomCamera(float time);
+    void BlinkCam();
+    void EndCam();
+
+    /// Dives into the stage that the area, level and party of the `GameManager` name.
+    void GameStart() { start(GameStarting()); }
+
+private:
+    void on_create() override;
+    void on_start() override;
+    void on_frame() override;
+    void on_step() override;
+
+    void ResumeMenu();
+    void OpenFirstTime();
+    void DressScenery();
+    /// Shows one face of the selection page afresh.
+    void ShowSelection(bool areas);
+    Routine ChangePage();
+    void FocusOpeningPage();
+    Routine GoToExtras();
+
+    Routine GameStarting();
+    void PlaceDivers();
 };

@@ -13,7 +13,15 @@ void Pages::ChangeSelected() {
     focus::set(FirstSelected);
 }
 
+void Pages::GatherControls() {
+    if (!buttons.empty() || !scrollBars.empty() || !sliders.empty()) return;
+    buttons = get_in_children<Button>();
+    sliders = get_in_children<Slider>();
+}
+
 void Pages::SetUsable(bool usable) {
+    // A page that is switched off has not been created yet.
+    GatherControls();
     for (const Ref<Button>& button : buttons) button->interactable = usable;
     for (const Ref<Slider>& bar : scrollBars) bar->interactable = usable;
     for (const Ref<Slider>& slider : sliders) slider->interactable = usable;

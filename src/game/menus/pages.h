@@ -9,6 +9,7 @@ class Pages : public Component {
 public:
     Maybe<Transform> Center;
     Maybe<Selectable> FirstSelected;
+    /// A page that lists no controls takes all that are below it.
     List<Ref<Button>> buttons;
     List<Ref<Slider>> scrollBars, sliders;
 
@@ -19,5 +20,7 @@ public:
     void ChangeSelected();
 
 private:
+    void on_create() override { GatherControls(); }
+    void GatherControls();
     void SetUsable(bool usable);
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/text/terms.h"
+#include "game/prelude.h"
+
+class Pages;
+
+/// The controls page: its sub-pages, and the replay of the tutorial.
+class ControlOptions : public Component {
+public:
+    /// The list of sub-pages.
+    Ref<Object> Menus;
+    Ref<Object> KeyboardMouseOptions, GamePadOptions, TutorialOptions;
+    Ref<Pages> Option;
+
+    void ClickKeyboardMouseButton() { Show(KeyboardMouseOptions); }
+    void ClickTutorialButton() { Show(TutorialOptions); }
+    void ClickBackButton() { Show(Menus); }
+    void ClickRewatchTutorialButton() { start(TutorialWatch()); }
+
+private:
+    void Show(const Ref<Object>& shown);
+    Routine TutorialWatch();
+};
+
+/// Writes what an input is bound to into the text on its own object.
+class BindingText : public Component {
+public:
+    /// The input's name, such as "Jump".
+    std::string Action;
+    /// The pad's controls instead of the keys.
+    bool isGamePad = false;
+
+private:
+    void on_create() override;
+};
+
+/// Gives the text on its own object its words, once.
+class PlatformSpecificTranslation : public Component {
+public:
+    Term MobileTranslationKey;
+
+private:
+    void on_create() override;
+};
