@@ -11,7 +11,7 @@ DESCRIBE_DERIVED(HostileBody, HitSquash, collisonDamage, obscuredCollisionDamage
 void HostileBody::Touch(Collider& other, bool solid) {
     if (other.tag() == "Player") {
         if (obscuredCollisionDamage != 0) other.get<Player>()->TakeDamage(obscuredCollisionDamage);
-    } else if (other.tag() == "Friend" && shieldBreakPower != 0 && StageManager::instance->currentPlayer) {
+    } else if (other.tag() == "Friend" && shieldBreakPower != 0 && StageManager::Member()) {
         const Ref<Friend> ally = other.get<Friend>();
         if (ally && (solid || !ally->doesntTakeHitByEnemyBody)) ally->TakeDamage(shieldBreakPower);
     }

@@ -25,6 +25,6 @@ Routine Jumper::Jumping() {
 
 void Jumper::on_frame() {
     if (sizeLock) return;
-    if (const Ref<Player> hero = StageManager::instance->currentPlayer)
+    if (const Ref<Player> hero = StageManager::Member())
         set_local_scale({hero->position().x < position().x ? startSize.x : -startSize.x, startSize.y, 0});
 }

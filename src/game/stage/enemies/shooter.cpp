@@ -19,12 +19,12 @@ void Shooter::on_enable() {
 Routine Shooter::Shoot() {
     while (true) {
         co_await seconds(shootDelay);
-        if (StageManager::instance->currentPlayer) Fire();
+        if (StageManager::Member()) Fire();
     }
 }
 
 void Shooter::on_frame() {
-    const Ref<Player> hero = StageManager::instance->currentPlayer;
+    const Ref<Player> hero = StageManager::Member();
     if (!hero || !playerWatcher) return;
     const float aim = watchPlayer ? angle_of(position() - hero->position()) + float(angle) : 0;
     playerWatcher->set_angle(approach_angle(playerWatcher->angle(), aim, timing::delta() * watchSpeed));
