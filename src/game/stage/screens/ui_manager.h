@@ -18,6 +18,7 @@ class SkillJoy;
 class UIManager : public Component {
 public:
     static inline Ref<UIManager> instance;
+    static constexpr int tutorial_scene = 2;
 
     bool pauseAvaliable = true;
     List<Sound> randomButtonSounds;

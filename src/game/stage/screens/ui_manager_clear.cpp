@@ -13,12 +13,11 @@
 
 namespace {
 
-constexpr int top_level = 11;
 constexpr float no_damage_bonus = 1.5f, tutorial_result_size = 120;
 
 // The help button leads here with a real stage still selected, which must not count as won.
 bool InTutorialScene() {
-    return scenes::current() == 2;
+    return scenes::current() == UIManager::tutorial_scene;
 }
 
 std::string ClearTitle() {
@@ -45,7 +44,7 @@ void RecordUntouchedChallenge() {
 /// Raises `level` if it names the classic level just won.
 bool Advance(int& level) {
     if (level != GameManager::instance->selectedLevelNumber) return false;
-    if (++level == top_level) MainMenuManager::MainMenuTarget = MainMenuPages::SelectionScreen;
+    if (++level == StoredProfile::top_level) MainMenuManager::MainMenuTarget = MainMenuPages::SelectionScreen;
     return true;
 }
 
@@ -60,7 +59,7 @@ void AdvanceClassicProgress() {
     int& level = game.characterSlots[slot]->Level;
     if (!Advance(level)) return;
     game.SaveCharacterData(slot);
-    if (level == top_level) ++game.gameData.maxLevelProfileCountData;
+    if (level == StoredProfile::top_level) ++game.gameData.maxLevelProfileCountData;
 }
 
 } // namespace

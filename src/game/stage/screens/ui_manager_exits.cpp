@@ -49,7 +49,7 @@ Routine UIManager::GoRetry() {
 Routine UIManager::GoHelp() {
     Cover->color = pauseCover->color;
     co_await FadeOut(1.5f, 2);
-    GameManager::instance->ChangeSceneTo(2);
+    GameManager::instance->ChangeSceneTo(tutorial_scene);
 }
 
 Routine UIManager::GoHome() {
