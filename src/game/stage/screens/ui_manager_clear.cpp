@@ -8,6 +8,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/stage/attacks/hits.h"
 #include "game/stage/player/player.h"
+#include "game/stage/rewards/lucky_wheel.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
 
@@ -129,7 +130,8 @@ void UIManager::ClickLevelMaxReward() {
 void UIManager::ClickLuckyWheel() {
     AcceptReward();
     gameClearMenu->set_active(false);
-    Target(luckyWheelMenu)->set_active(true);
+    luckyWheelMenu->PrizeSet();
+    luckyWheelMenu->set_active(true);
 }
 
 void UIManager::RewardDoubleCoin() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+/// The screen that hands over a challenge's treasure. It opens by being switched on.
+class ChallengeReward : public Component {
+public:
+    enum class Rewards { JewelTearNecklace, DemonRaceMdeal, SeaKingsBoots, LasthaleKey };
+
+    Ref<Object> RewardObject, InfoObject;
+    Sound RewardSound1, RewardSound2;
+    Rewards CurrentReward = Rewards::JewelTearNecklace;
+    /// The burst behind the treasure.
+    Ref<Object> Particle;
+    Event EndEvent;
+    List<Ref<Text>> TreasureInfo;
+
+    void GetReward();
+    void EndReward();
+
+private:
+    void on_start() override;
+    void CloseRewardScreen();
+};
