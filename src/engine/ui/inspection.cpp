@@ -123,6 +123,13 @@ vec2 inspection::press_point(const std::string& text_or_path) {
     throw GameError(fmt::format("{} is {}", controls.front()->path(), obstacle_to(*controls.front())));
 }
 
+std::vector<vec2> inspection::press_points() {
+    std::vector<vec2> points;
+    for (const Ref<Control>& control : find_all<Control>())
+        if (!obstacle_to(*control)) points.push_back(view_to_pixel(centre_of(view_bounds(*control))));
+    return points;
+}
+
 bool inspection::has_focus(const std::string& text_or_path) {
     return std::ranges::any_of(controls_called(text_or_path),
                                [](const Ref<Control>& control) { return control.get() == focus::current().get(); });

@@ -15,6 +15,9 @@ std::vector<std::string> visible_texts();
 /// A `GameError` says why it can't be pressed: there is none, or it is off screen, covered or locked.
 vec2 press_point(const std::string& text_or_path);
 
+/// The same for every control that can be pressed, oldest first.
+std::vector<vec2> press_points();
+
 /// Whether the control with that text or path has the focus.
 bool has_focus(const std::string& text_or_path);
 

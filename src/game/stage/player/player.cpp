@@ -20,7 +20,6 @@ DESCRIBE(Player, Class, playerNumber, Ranks, maxHealth, health, classHealth, cla
          Hold, HoldAt, InControl)
 
 namespace {
-constexpr float run_speed = 10, rise_speed = 7.5f, sink_acceleration = 20;
 constexpr int least_health = 50;
 } // namespace
 

@@ -15,6 +15,9 @@ enum class characterClass;
 /// One member of the party: a ball that rolls sideways, rises while jump is held, and sinks when it isn't.
 class Player : public Component {
 public:
+    /// At a speed bonus of 1.
+    static constexpr float run_speed = 10, rise_speed = 7.5f, sink_acceleration = 20;
+
     characterClass Class{};
     int playerNumber = 0;
     /// One badge, or two: the second is for a profile that has all three skills.

@@ -22,10 +22,13 @@ std::string PadName(const input::Binding& binding) {
 
 } // namespace
 
-void KeyHint::on_frame() {
-    const input::Device device = input::last_device();
-    cap->set_active(device != input::Device::Touch);
+std::string KeyHint::NameOf(const std::string& control) {
     const input::Binding& binding = input::binding(control);
-    label->text = device == input::Device::Pad ? PadName(binding) : KeyName(binding);
+    return input::last_device() == input::Device::Pad ? PadName(binding) : KeyName(binding);
+}
+
+void KeyHint::on_frame() {
+    cap->set_active(input::last_device() != input::Device::Touch);
+    label->text = NameOf(control);
     cap->get<Rect>()->size.x = std::max(least_cap_width, label->preferred_size().x + cap_margin);
 }

@@ -14,6 +14,9 @@ public:
     Ref<Object> cap;
     Ref<Text> label;
 
+    /// The key or pad button behind an input, on the device used last.
+    static std::string NameOf(const std::string& control);
+
 private:
     void on_enable() override { on_frame(); }
     void on_frame() override;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/input/keys.h"
+#include "playtest/bot/errands.h"
+#include "playtest/bot/pilot.h"
+
+namespace playtest {
+
+/// Plays a stage. It may read the whole world, but all that it does goes through the pad.
+class Bot {
+public:
+    Bot() = default;
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+    /// Lets go of the pad.
+    ~Bot();
+
+    /// Call before every frame.
+    void act();
+    const Sight& sight() const { return sight_; }
+
+private:
+    void fight(const Player& hero);
+    void think(const Player& hero);
+    void choose_skill(const Player& hero);
+    std::optional<vec2> aim_of(const Skill& skill, const Player& hero) const;
+    void work_skill();
+    bool wants_change(const Player& hero) const;
+    void read_on();
+    void set(Pad control, float value);
+    void let_go();
+
+    Sight sight_;
+    Chart chart_;
+    Errands errands_;
+    Pilot pilot_;
+
+    std::array<float, pad_count> pad_{};
+    int frame_ = 0;
+    /// Frames since the hero last came under control.
+    int fighting_ = 0;
+    /// The skill being aimed, and the frames until it is let go; below 0, the frames since.
+    int skill_ = 0, aiming_ = 0;
+    vec2 aim_{0};
+    double last_change_ = 0;
+};
+
+} // namespace playtest
