@@ -2,15 +2,11 @@
 
 #include "game/prelude.h"
 
-class FadingBoss;
-class Shooter;
-
-/// Lets the clips beside it work a boss's turret, so that every volley has its wind-up. They play "rest" while the
-/// turret is silenced or the boss isn't there, and otherwise "attack", or "fury" once the boss is badly hurt.
+/// Lets the clips beside it work the turret beside it, on a boss, so that every volley has its wind-up. They play
+/// "rest" while the turret is silenced or the boss isn't there, and otherwise "attack", or "fury" once the boss is
+/// badly hurt.
 class TurretAct : public Component {
 public:
-    Ref<FadingBoss> boss;
-    Ref<Shooter> turret;
     /// The share of the boss's health at which fury begins; 0 is never.
     float furyAt = 0;
 
