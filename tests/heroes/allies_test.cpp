@@ -22,7 +22,7 @@ protected:
     }
 
     template <class T = Object> static Ref<T> summon(const std::string& yaml, float x = 0) {
-        return clone(content::parse_template(yaml), hero().position() + vec3(x, 2, 0), 0)->get<T>();
+        return clone(content::parse_template(yaml), member().position() + vec3(x, 2, 0), 0)->get<T>();
     }
 
     void wear(int slot, int place, const char* grade, const char* icon) {
@@ -57,7 +57,7 @@ TEST_F(Allies, AWallShowsItsWoundsIsMendedUpToFullAndFallsToItsLastBlow) {
 
 TEST_F(Allies, ContactDamageTakesTheMembersPowerUnlessItIsFixedOrThereIsNoMember) {
     enter();
-    hero().powerBonus = 1.25f;
+    member().powerBonus = 1.25f;
     const auto scaled = summon<Friend>("{from: allies/wall, with: {power: 10}}");
     const auto fixed = summon<Friend>("{from: allies/wall, with: {power: 10}, Friend: {fixedDamage: true}}");
     driver().run_frames();
@@ -89,7 +89,7 @@ TEST_F(Allies, ASquidWithNothingToChaseTurnsBackUntilAnEnemyComesInRange) {
     target().set_x(100);
     const auto squid = summon<Squid>("{from: allies/squid, Lifetime: ~}");
     driver().run_seconds(3);
-    EXPECT_LT(glm::distance(squid->position(), hero().position()), 6);
+    EXPECT_LT(glm::distance(squid->position(), member().position()), 6);
 
     target().set_x(12);
     driver().run_seconds(2);
@@ -129,11 +129,11 @@ TEST_F(Allies, TheNecklaceReleasesAnAuraThatHealsTooWithSynergy) {
         game().gameData.newGameSynergy = synergy;
         enter();
         const std::size_t before = objects();
-        hero().health = 100;
+        member().health = 100;
         shoot_at_hero();
         EXPECT_TRUE(driver().run_until([] { return stage().isSkillShielded; }, 3));
         driver().run_seconds(5);
-        EXPECT_EQ(hero().health > 100, synergy == 1);
+        EXPECT_EQ(member().health > 100, synergy == 1);
         EXPECT_EQ(objects(), before);
     }
 }

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "engine/content/library.h"
 #include "game/stage/enemies/enemy.h"
-#include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
-#include "game/stage/stage_manager.h"
-#include "support/game_test.h"
+#include "support/stage_test.h"
 
 #include <fmt/core.h>
 
 /// A hero on a floor, facing a harmless target of radius 3 that never dies.
-class SkillRange : public GameTest {
+class SkillRange : public StageTest {
 protected:
-    static constexpr float longest_skill = 13;
-
     SkillRange() { boot(); }
 
-    static StageManager& stage() { return *StageManager::instance; }
-    static Player& hero() { return *StageManager::Member(); }
     static Enemy& target() { return *find_object("Target")->get<Enemy>(); }
     static int damage_dealt() { return target().health - target().obscuredHealth; }
 
@@ -35,7 +28,7 @@ protected:
         game().selectedCharacterA = 0;
         game().selectedCharacterB = 1;
         play("scene skill_range");
-        ASSERT_TRUE(driver().run_until([] { return hero().InControl(); }));
+        ASSERT_TRUE(driver().run_until([] { return member().InControl(); }));
         driver().run_seconds(3);
     }
     void enter_last_episode() { enter(Area::Final, 3); }
@@ -44,18 +37,18 @@ protected:
     void fire(int skill, float distance) {
         static const char* const buttons[] = {"RightTrigger", "RightBumper", "LeftBumper", "Up", "Down"};
         target().obscuredHealth = target().health;
-        target().set_x(hero().position().x + distance);
-        hero().spawnedSkills[skill]->MakeReady();
-        const vec2 aim = normalized(target().position() - hero().position());
+        target().set_x(member().position().x + distance);
+        member().spawnedSkills[skill]->MakeReady();
+        const vec2 aim = normalized(target().position() - member().position());
         play(fmt::format("pad RightX {0}\npad RightY {1}\npad {2} down\nwait 0.1\npad {2} up", aim.x, aim.y,
                          buttons[skill]));
     }
 
     /// An enemy bullet that flies at the hero from the right, 12 units away.
     static Ref<Object> shoot_at_hero() {
-        return clone(content::template_named("bullets/orb"), hero().position() + vec3(12, 0.5f, 0), 180);
+        return clone(content::template_named("bullets/orb"), member().position() + vec3(12, 0.5f, 0), 180);
     }
 
-    /// What is in the world, but for a stage's own children.
+    /// Counts what a skill can leave behind: loose objects, and those stuck in the target.
     static std::size_t objects() { return world::roots().size() + target().children().size(); }
 };

@@ -56,13 +56,15 @@ protected:
         std::array<float, 3> per_second{};
         for (int skill = 0; skill < 3; ++skill) {
             SCOPED_TRACE(fmt::format("{}, form {}, skill {}, top level: {}", row.name, int(form), skill + 1, top));
-            check(skill, row.skills[skill], form == Form::Final ? stage().sharedHealth : hero().health);
-            per_second[skill] = float(damage_dealt()) / hero().spawnedSkills[skill]->initCoolTime;
+            check(skill, row.skills[skill], form == Form::Final ? stage().sharedHealth : member().health);
+            per_second[skill] = float(damage_dealt()) / member().spawnedSkills[skill]->initCoolTime;
         }
         return per_second;
     }
 
 private:
+    static constexpr float longest_skill = 13;
+
     void check(int skill, Use use, int& health) {
         const std::size_t before = objects();
         const int wounded = health = 100;
