@@ -8,7 +8,7 @@
 #include "game/stage/screens/skill_joy.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
-#include "support/game_test.h"
+#include "support/stage_test.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -18,31 +18,8 @@ using testing::Not;
 
 namespace {
 
-constexpr int arena = 90;
-
-class StageScreens : public GameTest {
+class StageScreens : public StageTest {
 protected:
-    /// Chooses a stage for two Knights of that profile level.
-    void choose(Area area, int level, int profile_level = 1) {
-        for (int slot : {0, 1}) {
-            CharacterData& profile = game().characterSlots[slot].emplace();
-            profile.Name = "Tester";
-            profile.Level = profile_level;
-        }
-        game().currentArea = area;
-        game().selectedLevelNumber = level;
-        game().selectedCharacterA = 0;
-        game().selectedCharacterB = 1;
-        game().gameData.coinData = 0;
-        game().SaveAll();
-    }
-
-    void open() { play(fmt::format("scene {}\nuntil UIManager.Pause.interactable true", arena)); }
-    void open_classic() {
-        choose(Area::Classic, 1);
-        open();
-    }
-
     void die_in_lava() {
         member().health = 1;
         play("key A down\nuntil UIManager.gameOverNow true\nkey A up");
@@ -64,10 +41,6 @@ protected:
         boot();
         return game().gameData;
     }
-
-    static UIManager& screens() { return *UIManager::instance; }
-    static StageManager& stage() { return *StageManager::instance; }
-    static Player& member() { return *StageManager::Member(); }
 };
 
 TEST_F(StageScreens, TheOpeningHoldsTheMemberAndThePause) {

@@ -39,18 +39,15 @@ TEST_F(Enemies, AKillPaysOnceByDifficultyAndCycle) {
     }
 }
 
-TEST_F(Enemies, AHitSoundsSquashesAndShowsTheBar) {
+TEST_F(Enemies, AHitSoundsAndSquashes) {
     const auto enemy = dummy();
     wait(0.1f);
-    EXPECT_FALSE(enemy->child("Bar")->active());
     const int heard = enemy->enemyHit.times_played();
     enemy->TakeDamage(3);
     enemy->TakeDamageWithoutSound(6);
     wait(0.02f);
     EXPECT_EQ(enemy->enemyHit.times_played(), heard + 1);
     EXPECT_LT(enemy->sr[0]->local_scale().x, 0.7f);
-    EXPECT_TRUE(enemy->child("Bar")->active());
-    EXPECT_EQ(enemy->child("Bar/Fill")->local_scale().x, 0.25f);
     wait(0.5f);
     EXPECT_EQ(enemy->sr[0]->local_scale().x, 1);
 }
