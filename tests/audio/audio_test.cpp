@@ -137,7 +137,7 @@ TEST_F(Mix, FloodsOfOneShotsDoNotClip) {
         for (const std::string& name : content::list_files("sounds", ".sox")) effects->play_once(Sound::named(name));
         const float highest = peak(listen(0.05f));
         EXPECT_GT(highest, 0.3f);
-        EXPECT_LE(highest, 1);
+        EXPECT_LE(highest, 1.0001f) << "the limiter lands on full scale, give or take its rounding";
     }
 }
 

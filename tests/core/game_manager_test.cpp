@@ -14,12 +14,6 @@ protected:
         files::replace(options.data_folder / "save.json", save);
         boot();
     }
-
-    Ref<RingData> add_ring(const std::string& name, const std::string& values = "{}") {
-        const Ref<RingData> ring =
-            content::parse_template(fmt::format("{{name: {}, RingData: {}}}", name, values))->get<RingData>();
-        return game().ringReferences[name] = ring;
-    }
 };
 
 TEST_F(Records, DamagedOnesAreMendedAfterTheFileIsCopied) {
@@ -69,21 +63,18 @@ TEST_F(Records, AnOldSaveIsMigratedOnce) {
 }
 
 TEST_F(Records, RingsComeBackByNameAndTheLegendaryOneInItsWearersForm) {
-    game().Quennhale = add_ring("Legend");
-    game().QuennhaleSword = add_ring("Sword");
-    game().QuennhaleShield = add_ring("Shield");
-    add_ring("Plain");
     play(R"(
-        set GameManager.characterSlots.0 {"Class": 0, "ringDatas": ["Legend", "Lost", "Plain"]}
-        set GameManager.characterSlots.1 {"Class": 5, "ringDatas": ["None", "Legend", "None"]}
+        set GameManager.characterSlots.0 {"Class": 0, "ringDatas": ["Quennhale", "Lost", "Pebble"]}
+        set GameManager.characterSlots.1 {"Class": 5, "ringDatas": ["None", "Quennhale", "None"]}
         call GameManager.AdjustRings
         call GameManager.SaveAll)");
-    EXPECT_EQ(store::get("characterData0").find("ringDatas")->to_json(), R"(["Sword","None","Plain"])");
-    EXPECT_EQ(store::get("characterData1").find("ringDatas")->to_json(), R"(["None","Shield","None"])");
+    EXPECT_EQ(store::get("characterData0").find("ringDatas")->to_json(), R"(["QuennhaleSword","None","Pebble"])");
+    EXPECT_EQ(store::get("characterData1").find("ringDatas")->to_json(), R"(["None","QuennhaleShield","None"])");
 }
 
 TEST_F(Records, RingsAddUpButDoNotSpeedUpSupportClasses) {
-    const Ref<RingData> ring = add_ring("Keen", "{healthBonus: 40, powerBonus: 1.05, coolTimeDecrease: 0.5}");
+    const auto ring = content::parse_template("RingData: {healthBonus: 40, powerBonus: 1.05, coolTimeDecrease: 0.5}")
+                          ->get<RingData>();
     const List<Ref<RingData>> worn{ring, nullptr, ring};
     const RingTotals totals(worn, characterClass::Knight);
     EXPECT_EQ(totals.health, 80);
@@ -95,13 +86,12 @@ TEST_F(Records, RingsAddUpButDoNotSpeedUpSupportClasses) {
 }
 
 TEST_F(Records, ANewGameKeepsProfilesAndPerksAndResetsTheRest) {
-    game().startEquipment = add_ring("Starter");
     play(R"(
         set GameManager.gameData {"coinData": 9, "keyData": 4, "newGameHealth": 2, "newGameTreasure": 1}
         set GameManager.gameData {"newGameAcrobats": 1, "seaKingsBoots": 2, "clearChallenge5": true}
         set GameManager.characterSlots.3 {"Level": 11}
         call GameManager.ResetNewGame [1, 1]
-        expect GameManager.characterSlots.3 {"Level": 11, "ringDatas": ["Starter", "Starter", "Starter"]}
+        expect GameManager.characterSlots.3 {"Level": 11, "ringDatas": ["Driftwood", "Driftwood", "Driftwood"]}
         restart
         until scene 1
         expect GameManager.gameData {"newGameCount": 1, "coinData": 0, "keyData": 4, "healthData": 10, "Difficulty": 1}

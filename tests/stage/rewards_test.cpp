@@ -18,6 +18,7 @@ protected:
         wheel().Prizes.clear();
         for (const std::string& prize : prizes) wheel().Prizes.push_back(content::template_named<RingData>(prize));
         wheel().rollChance = spins;
+        screens().Hud->set_active(false);
         screens().ClickLuckyWheel();
         run(1);
     }
