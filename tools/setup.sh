@@ -19,6 +19,9 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# QUENNKELMO_JOBS limits how many compilers and tests run at once; all cores by default.
+jobs=${QUENNKELMO_JOBS:-$(nproc)}
+
 # build FOLDER TYPE [TARGET...]
 build() {
     local folder=$root/$1 type=$2
@@ -26,9 +29,9 @@ build() {
     if [[ ! -f $folder/build.ninja ]] || ! grep -qx "CMAKE_BUILD_TYPE:STRING=$type" "$folder/CMakeCache.txt"; then
         cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" --log-level=WARNING >&2
     fi
-    ninja -C "$folder" -j "$(nproc)" "$@" >&2
+    ninja -C "$folder" -j "$jobs" "$@" >&2
 }
 
 run_tests() {
-    ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"
+    ctest --test-dir "$root/$1" --parallel "$jobs" --output-on-failure --no-tests=error --timeout 1500 "${@:2}"
 }
