@@ -78,6 +78,17 @@ TEST_F(Party, TwoFatalHitsInOneStepKillOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(Party, TheBlinkingEndsWhenItsMemberIsGone) {
+    open_classic();
+    member().TakeDamage(10);
+    ASSERT_TRUE(stage().isHitInvincible);
+    member().health = 1;
+    fall_in_lava();
+    run(3);
+    EXPECT_FALSE(StageManager::Member());
+    EXPECT_FALSE(stage().isHitInvincible);
+}
+
 TEST_F(Party, LavaCostsAFifthOnceAndSendsTheMemberBack) {
     open_classic();
     spawn("{tag: Fall, at: [-21, -3], BoxCollider: {size: [18, 6], layer: Zone, trigger: true}}");

@@ -1,4 +1,6 @@
+#include "engine/input/feed.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
 #include "game/core/message/message_manager.h"
@@ -235,6 +237,38 @@ TEST_F(StageScreens, EveryScreenIsLegibleAtBothShapes) {
         stage().Coin = 5000000;
         stage().GameClear();
         play("wait 3\nkey D down\nuntil text \"Take the coins\"\nkey D up\n" + look);
+    }
+}
+
+TEST_F(StageScreens, AButtonThatPaysGoesAwayWithItsFirstPress) {
+    // The payment itself may well be safe twice over; a screen that stays up invites the second press.
+    const auto press_twice = [&](const std::string& button, const Ref<Object>& holder) {
+        play(fmt::format("until text \"{}\"\nwait 0.3", button));
+        input::feed::mouse(inspection::press_point(button));
+        for (const bool down : {true, false, true, false}) {
+            input::feed::key(Key::Mouse0, down);
+            driver().run_frames(1);
+            EXPECT_TRUE(down || !holder->active());
+        }
+    };
+    {
+        SCOPED_TRACE("the reward");
+        open_classic();
+        clear_with(40);
+        press_twice("Take the coins", screens().acceptButton);
+        play("until scene 1 3");
+        EXPECT_EQ(stored().coinData, 40);
+    }
+    {
+        SCOPED_TRACE("the continue");
+        open_classic();
+        screens().reviveBonusCoin = 300;
+        die_in_lava();
+        wait_for(screens().ContinueButton);
+        press_twice("Continue", screens().ContinueButton);
+        EXPECT_FALSE(screens().gameOverMenu->active());
+        play("wait 3");
+        EXPECT_EQ(stored().coinData, 300);
     }
 }
 

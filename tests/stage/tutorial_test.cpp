@@ -241,7 +241,7 @@ protected:
     }
 
     /// Checks what the tutorial stored: that it is done, and where it leads.
-    void leave(Hands& hands) {
+    void leave(Hands& hands, int next_scene = 20) {
         for (const char* button : {"Got it", "Dive in"}) {
             play(fmt::format("until text \"{}\"\nwait 0.3", button));
             hands.push(button, true);
@@ -249,8 +249,8 @@ protected:
             hands.push(button, false);
             run_frames(2);
         }
-        play("until scene 20 3");
-        EXPECT_EQ(MessageManager::MessageKey, "StartStory");
+        play(fmt::format("until scene {} 3", next_scene));
+        EXPECT_EQ(MessageManager::MessageKey, next_scene == 20 ? "StartStory" : "None");
         // Only what was stored is left.
         boot();
         EXPECT_TRUE(game().optionData.tutorialEnd);
@@ -346,6 +346,14 @@ TEST_F(Tutorial, APadPlaysItThrough) {
     Hands hands(Device::Pad);
     play_through(hands, [&] { cancel_an_aim(hands, Device::Pad, "point with the right stick"); });
     leave(hands);
+}
+
+TEST_F(Tutorial, InALaterCycleItLeadsHomeRatherThanIntoItselfAgain) {
+    game().gameData.newGameCount = 1;
+    enter(characterClass::Knight);
+    Hands hands(Device::Pad);
+    play_through(hands, [] {});
+    leave(hands, 1);
 }
 
 } // namespace
