@@ -107,7 +107,8 @@ private:
         case Device::Touch:
             // The jump button hides while a skill is aimed, and lets go by itself.
             if (!rise) return lift(jump_finger);
-            if (!aiming_) touch(jump_finger, inspection::press_point("JumpPad/Jump"), feed::Touch::Down);
+            if (const Ref<Object> button = find_object("JumpPad/Jump"); button && button->active())
+                touch(jump_finger, inspection::press_point("JumpPad/Jump"), feed::Touch::Down);
             return;
         case Device::KeyboardAndMouse: return feed::key(Key::Space, rise);
         case Device::Pad: return feed::pad(Pad::South, rise ? 1 : 0);

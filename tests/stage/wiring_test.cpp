@@ -7,6 +7,7 @@
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/enemy_projectile.h"
+#include "game/stage/pickups/items.h"
 #include "game/stage/player/skill.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/waves/wave.h"
@@ -120,6 +121,32 @@ TEST_F(Wiring, NoWaveWaitsForAnEnemyThatGoesByItself) {
                 }
         });
     EXPECT_GT(enemies, 20);
+}
+
+TEST_F(Wiring, EveryFoeAndPickupIsSeenAndHeardAsItComesAndGoes) {
+    int foes = 0, pickups = 0;
+    for (const auto& [name, tree] : everything())
+        each_object(*tree, [&](const Object& object, bool) {
+            if (const auto wave = object.get<Wave>()) {
+                // A boss comes with an entrance of its own.
+                const bool bosses =
+                    std::ranges::all_of(wave->enemiesToEnable, [](const Ref<Enemy>& enemy) { return enemy->isBoss; });
+                EXPECT_TRUE(wave->spawnEffect || bosses) << name << ": " << object.path();
+                for (const Ref<Enemy>& enemy : wave->enemiesToEnable) {
+                    ++foes;
+                    EXPECT_TRUE(enemy->enemyHit && enemy->enemyDie && enemy->effectToInstantiate)
+                        << name << ": " << enemy->path();
+                }
+            }
+            if (const auto pickup = object.get<Touchable>()) {
+                ++pickups;
+                EXPECT_FALSE(pickup->getSounds.empty()) << name << ": " << object.path();
+            }
+            const auto item = object.get<Items>();
+            EXPECT_TRUE(!item || item->Effect) << name << ": " << object.path();
+        });
+    EXPECT_GT(foes, 20);
+    EXPECT_GT(pickups, 10);
 }
 
 } // namespace
