@@ -31,6 +31,7 @@ public:
     }
 
     void steer(float move, bool rise) {
+        if (device_ == Device::Touch) return place_fingers(move, rise);
         if (move != move_) roll(move);
         if (rise != rise_) swim_up(rise);
         move_ = move;
@@ -90,29 +91,33 @@ private:
     static constexpr int move_finger = 0, aim_finger = 1, jump_finger = 2, button_finger = 3;
     static constexpr float stick_reach = 60;
 
+    /// While a skill is aimed the jump button hides and lets go, and the pad rises in its place.
+    void place_fingers(float move, bool rise) {
+        const Ref<Object> jump = find_object("JumpPad/Jump");
+        const bool button = jump && jump->active();
+        const vec2 push(move, rise && !button ? 1 : 0);
+        if (push == vec2(0))
+            lift(move_finger);
+        else
+            touch(move_finger, inspection::press_point("MovePad") + push * vec2(100, 70),
+                  fingers_.contains(move_finger) ? feed::Touch::Move : feed::Touch::Down);
+        if (!rise || !button)
+            lift(jump_finger);
+        else if (!fingers_.contains(jump_finger))
+            touch(jump_finger, inspection::press_point("JumpPad/Jump"), feed::Touch::Down);
+    }
+
     void roll(float move) {
-        switch (device_) {
-        case Device::Touch: {
-            if (move == 0) return lift(move_finger);
-            const vec2 point = inspection::press_point("MovePad") + vec2(move * 100, 0);
-            return touch(move_finger, point, move_ == 0 ? feed::Touch::Down : feed::Touch::Move);
+        if (device_ == Device::KeyboardAndMouse) {
+            feed::key(Key::A, move < 0);
+            return feed::key(Key::D, move > 0);
         }
-        case Device::KeyboardAndMouse: feed::key(Key::A, move < 0); return feed::key(Key::D, move > 0);
-        case Device::Pad: return feed::pad(Pad::LeftX, move);
-        }
+        feed::pad(Pad::LeftX, move);
     }
 
     void swim_up(bool rise) {
-        switch (device_) {
-        case Device::Touch:
-            // The jump button hides while a skill is aimed, and lets go by itself.
-            if (!rise) return lift(jump_finger);
-            if (const Ref<Object> button = find_object("JumpPad/Jump"); button && button->active())
-                touch(jump_finger, inspection::press_point("JumpPad/Jump"), feed::Touch::Down);
-            return;
-        case Device::KeyboardAndMouse: return feed::key(Key::Space, rise);
-        case Device::Pad: return feed::pad(Pad::South, rise ? 1 : 0);
-        }
+        if (device_ == Device::KeyboardAndMouse) return feed::key(Key::Space, rise);
+        feed::pad(Pad::South, rise ? 1 : 0);
     }
 
     void touch(int finger, vec2 point, feed::Touch phase) {
@@ -151,18 +156,25 @@ protected:
     /// first go at the aim lesson.
     void play_through(Hands& hands, const std::function<void()>& first_aim) {
         const double start = timing::now();
-        bool lesson_begun = false;
+        bool moves = false, lesson_begun = false;
         while (!screens().gameClearMenu->active()) {
             ASSERT_LT(timing::now() - start, 300)
                 << "the tutorial took too long; the hero is at "
                 << fmt::format("{:.1f} {:.1f}", member().position().x, member().position().y) << whereabouts();
-            if (!std::exchange(lesson_begun, lessons->AttackJoyStick->active()) && lesson_begun) first_aim();
+            if (!std::exchange(moves, lessons->MovePad->active()) && moves) look();
+            if (!std::exchange(lesson_begun, lessons->AttackJoyStick->active()) && lesson_begun) {
+                look();
+                first_aim();
+            }
             if (HasFatalFailure()) return;
             step(hands);
         }
         hands.steer(0, false);
         if (hands.aiming()) hands.release();
     }
+
+    /// The lesson's caption reads well on a wide screen and a wider one.
+    void look() { play("wait 0.5\nsize 2520 1080\nlegible\nsize 1920 1080\nlegible"); }
 
     /// Cancels an aim at a foe: time slows, and nothing is fired. The lesson speaks of the device that was used last.
     void cancel_an_aim(Hands& hands, Device device, const std::string& caption) {
@@ -197,25 +209,34 @@ protected:
         hands.steer(0, false);
         run_frames(240);
         ASSERT_EQ(skill().actualCoolDown, 0);
-        hands.aim(glm::normalize(vec2(1, 0.25f)));
+        // Nearly level, towards the farther wall, below the foes.
+        const float away = member().position().x < 0 ? 1.f : -1.f;
+        hands.aim(glm::normalize(vec2(away, 0.1f)));
         run_frames(20);
         const Line& line = *skill().startPos[0]->get<Line>();
         ASSERT_TRUE(line.enabled());
         std::vector<vec2> foretold;
         for (const vec3& point : line.points) foretold.push_back(line.to_world(point));
 
-        const std::size_t before = find_all<Projectile>().size();
+        const auto arrows = [] {
+            List<Ref<Projectile>> mine;
+            for (const Ref<Projectile>& shot : find_all<Projectile>())
+                if (shot->isPlayerProjectile) mine.push_back(shot);
+            return mine;
+        };
+        const std::size_t before = arrows().size();
         hands.release();
         run_frames(1);
-        const List<Ref<Projectile>> shots = find_all<Projectile>();
-        ASSERT_EQ(shots.size(), before + 1);
-        const Ref<Projectile> arrow = shots.back();
+        ASSERT_EQ(arrows().size(), before + 1);
+        const Ref<Projectile> arrow = arrows().back();
         // The arrow is seen once a physics step, so it passes each point of the line within half a step.
         std::vector<float> nearest(foretold.size(), 1e6f);
         float widest = 0, farthest = 0;
         while (arrow) {
             const vec2 at = arrow->position();
-            if (!arrow->Used) {
+            // The line ends before the flight does.
+            const bool along = glm::distance(at, foretold[0]) <= glm::distance(foretold.back(), foretold[0]);
+            if (!arrow->Used && along) {
                 widest = std::max(widest, distance_to_polyline(at, foretold));
                 farthest = std::max(farthest, glm::distance(at, foretold[0]));
             }
