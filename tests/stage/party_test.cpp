@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/ui/image.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/stage/player/skill.h"
 #include "game/stage/screens/skill_joy.h"
@@ -105,14 +106,22 @@ TEST_F(Party, TheNecklaceTakesOneFallAndRefillsWithTheBootsHelp) {
     game().gameData.jewelTearNecklace = 2;
     game().gameData.seaKingsBoots = 1;
     open();
+    const Image& gauge = *screens().Shield;
+    EXPECT_TRUE(gauge.active() && gauge.fill == 1 && gauge.color == screens().OnColor);
     fall_in_lava();
     wait_for_member();
     EXPECT_EQ(member().health, member().maxHealth);
     EXPECT_TRUE(stage().noDamage && !stage().noHit);
-    run(29);
+    EXPECT_NEAR(gauge.fill, 0.1f, 0.03f);
+    run(14);
+    // A refilling gauge never looks full or empty.
+    EXPECT_NEAR(gauge.fill, 0.1f + 0.75f * 0.5f, 0.05f);
+    EXPECT_EQ(gauge.color, screens().OffColor);
+    run(15);
     EXPECT_FALSE(stage().isTreasureShielded);
     run(2);
     EXPECT_TRUE(stage().isTreasureShielded);
+    EXPECT_TRUE(gauge.fill == 1 && gauge.color == screens().OnColor);
 }
 
 TEST_F(Party, TheSkillShieldIgnoresHitsUntilABreakerComes) {

@@ -3,10 +3,12 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
+#include "game/core/camera/camera_manager.h"
 #include "game/core/message/message_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
+#include "game/stage/screens/floating_damage_text.h"
 #include "game/stage/screens/skill_joy.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
@@ -344,6 +346,12 @@ TEST_F(StageScreens, LostHealthFloatsUpAndGoes) {
     EXPECT_EQ(screens().healthText->text, fmt::format("{} / {}", member().maxHealth - 30, member().maxHealth));
     EXPECT_THAT(play("texts"), HasSubstr("HP-30"));
     EXPECT_THAT(play("wait 2\ntree"), Not(HasSubstr("FloatingDamageText")));
+
+    // Seen from far off, it is drawn larger.
+    const float near_scale = screens().DamageText->local_scale().x;
+    CameraManager::instance->zoom = 55;
+    member().TakeDamage(10);
+    EXPECT_NEAR(find_first<FloatingDamageText>()->local_scale().x, 1.5f * near_scale, 0.001f);
 }
 
 } // namespace
