@@ -148,6 +148,30 @@ TEST_F(Party, ChangingKeepsThePlaceAndIsRefusedWhileAiming) {
     EXPECT_EQ(member().playerNumber, 1);
 }
 
+TEST_F(Party, TheChangeButtonShowsOnlyWhileAChangeCanBeMadeAndItsCaptionUntilTwoAreMade) {
+    choose(Area::Extra, 1);
+    open();
+    const Ref<Object> caption = find_object("ChangeCaption");
+    const Ref<Object> icon = find_object("Change/Icon");
+    EXPECT_TRUE(screens().changeButton->active() && caption->active() && icon->active());
+
+    play("key R\nwait 0.2");
+    EXPECT_TRUE(caption->active());
+    play("key R\nwait 0.2");
+    EXPECT_FALSE(caption->active());
+    EXPECT_TRUE(game().optionData.characterChangeTutorial);
+
+    play("key Q down\nwait 0.1");
+    EXPECT_FALSE(screens().changeButton->active());
+    play("key Q up\nwait 0.1");
+    EXPECT_TRUE(screens().changeButton->active());
+
+    member().health = 1;
+    fall_in_lava();
+    wait_for_member();
+    EXPECT_FALSE(screens().changeButton->active() || icon->active());
+}
+
 TEST_F(Party, AFatalFallInMidAimLeavesTheNextMemberItsCameraControlsAndSharedSkill) {
     choose(Area::Extra, 1);
     game().gameData.demonRaceMedal = 1;

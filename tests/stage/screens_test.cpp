@@ -339,6 +339,23 @@ TEST_F(StageScreens, SticksShowCooldownsAndLocks) {
     EXPECT_EQ(second.Image->fill, 1);
 }
 
+TEST_F(StageScreens, ASkillsCaptionGoesForGoodOnceItsStickIsPushed) {
+    choose(Area::Classic, 1);
+    game().characterSlots[0]->skill2Level = 1;
+    open();
+    const Ref<Object> caption = find_object("Skill1/Slot/Caption");
+    EXPECT_TRUE(caption->active());
+    wait_for(screens().skillJoys[1]->joystick->object());
+    play("key W down\nkey Up down\nwait 0.1\nkey Up up\nkey W up\nwait 0.1");
+    EXPECT_FALSE(caption->active());
+    EXPECT_TRUE(game().optionData.weaponTutorial2End);
+    EXPECT_FALSE(game().optionData.weaponTutorial3End);
+
+    // It stays gone in the next stage too.
+    open();
+    EXPECT_FALSE(find_object("Skill1/Slot/Caption")->active());
+}
+
 TEST_F(StageScreens, LostHealthFloatsUpAndGoes) {
     open_classic();
     member().TakeDamage(30);
