@@ -172,6 +172,24 @@ TEST_F(Party, TheChangeButtonShowsOnlyWhileAChangeCanBeMadeAndItsCaptionUntilTwo
     EXPECT_FALSE(screens().changeButton->active() || icon->active());
 }
 
+TEST_F(Party, TheLastOfTwoToFallEndsTheStageAndAContinueBringsBothBack) {
+    choose(Area::Extra, 1);
+    open();
+    for (int fallen = 0; fallen < 2; ++fallen) {
+        member().health = 1;
+        fall_in_lava();
+        if (fallen == 0) wait_for_member();
+    }
+    ASSERT_TRUE(driver().run_until([] { return screens().gameOverNow; }, 4));
+    EXPECT_FALSE(StageManager::Member());
+    stage().Revive();
+    wait_for_member();
+    ASSERT_EQ(stage().spawnedPlayers.size(), 2);
+    for (const Ref<Player>& each : stage().spawnedPlayers) EXPECT_EQ(each->health, each->maxHealth);
+    EXPECT_EQ(member().playerNumber, 0);
+    EXPECT_TRUE(stage().CanChange());
+}
+
 TEST_F(Party, AFatalFallInMidAimLeavesTheNextMemberItsCameraControlsAndSharedSkill) {
     choose(Area::Extra, 1);
     game().gameData.demonRaceMedal = 1;

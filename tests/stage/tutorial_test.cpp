@@ -370,6 +370,27 @@ TEST_F(Tutorial, APadPlaysItThrough) {
     leave(hands);
 }
 
+TEST_F(Tutorial, ItsHeroIsTheProfilesKnightOrArcherAndOtherwiseEither) {
+    const std::pair<std::optional<characterClass>, std::vector<characterClass>> cases[] = {
+        {characterClass::Knight, {characterClass::Knight}},
+        {characterClass::Archer, {characterClass::Archer}},
+        {characterClass::Paladin, {characterClass::Knight, characterClass::Archer}},
+        {std::nullopt, {characterClass::Knight, characterClass::Archer}},
+    };
+    for (const auto& [chosen, allowed] : cases) {
+        SCOPED_TRACE(chosen ? int(*chosen) : -1);
+        enter(chosen.value_or(characterClass::Knight));
+        if (!chosen) {
+            game().selectedCharacterA = -1;
+            play(fmt::format("scene {}", scene));
+        }
+        play("wait 0.5");
+        EXPECT_THAT(allowed, testing::Contains(member().Class));
+        EXPECT_EQ(member().maxHealth, 50);
+        EXPECT_FALSE(member().spawnedSkills[1]);
+    }
+}
+
 TEST_F(Tutorial, InALaterCycleItLeadsHomeRatherThanIntoItselfAgain) {
     game().gameData.newGameCount = 1;
     enter(characterClass::Knight);
