@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/stage/player/skill.h"
@@ -135,6 +136,19 @@ TEST_F(Party, TheSkillShieldIgnoresHitsUntilABreakerComes) {
     EXPECT_EQ(member().health, member().maxHealth - 7);
 }
 
+TEST_F(Party, ASkillThatIsCoolingNeitherSlowsTimeNorAims) {
+    open_classic();
+    skill(0).MakeReady();
+    play("pointer 1500 300\nkey Q down\nwait 0.1");
+    EXPECT_NEAR(timing::scale(), skill(0).slowTime, 0.001);
+    play("key Q up\nwait 0.05\nkey Q down\nwait 0.1");
+    ASSERT_GT(skill(0).actualCoolDown, 0);
+    EXPECT_NEAR(timing::scale(), GameManager::normal_speed, 0.001);
+    for (const Ref<Sprite>& aim : skill(0).sr) EXPECT_FALSE(aim->enabled());
+    EXPECT_FALSE(screens().skillJoys[1]->Lock);
+    play("key Q up");
+}
+
 TEST_F(Party, ChangingKeepsThePlaceAndIsRefusedWhileAiming) {
     choose(Area::Extra, 1);
     open();
@@ -175,11 +189,13 @@ TEST_F(Party, TheChangeButtonShowsOnlyWhileAChangeCanBeMadeAndItsCaptionUntilTwo
 TEST_F(Party, TheLastOfTwoToFallEndsTheStageAndAContinueBringsBothBack) {
     choose(Area::Extra, 1);
     open();
+    const Ref<Skill> first_members = member().spawnedSkills[0];
     for (int fallen = 0; fallen < 2; ++fallen) {
         member().health = 1;
         fall_in_lava();
         if (fallen == 0) wait_for_member();
     }
+    EXPECT_FALSE(first_members) << "a skill outlived its member";
     ASSERT_TRUE(driver().run_until([] { return screens().gameOverNow; }, 4));
     EXPECT_FALSE(StageManager::Member());
     stage().Revive();
