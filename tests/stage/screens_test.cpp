@@ -264,13 +264,15 @@ TEST_F(StageScreens, AButtonThatPaysGoesAwayWithItsFirstPress) {
     {
         SCOPED_TRACE("the continue");
         open_classic();
-        screens().reviveBonusCoin = 300;
+        screens().reviveBonusCoin = 99999;
         die_in_lava();
         wait_for(screens().ContinueButton);
+        // Only from 100,000 on are the thousands set apart.
+        EXPECT_THAT(screens().reviveCoinText->text, HasSubstr("99999"));
         press_twice("Continue", screens().ContinueButton);
         EXPECT_FALSE(screens().gameOverMenu->active());
         play("wait 3");
-        EXPECT_EQ(stored().coinData, 300);
+        EXPECT_EQ(stored().coinData, 99999);
     }
 }
 
