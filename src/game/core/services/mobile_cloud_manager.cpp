@@ -4,7 +4,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/records/checked_record.h"
 
-DESCRIBE(MobileCloudManager, instance, InternetConnection, SyncComplete, Syncronize, SaveCloudData, LoadCloudData)
+DESCRIBE(MobileCloudManager, instance, InternetConnection, SyncComplete, Syncronize, GetCloudData, SaveCloudData,
+         LoadCloudData, OnSynchronizeComplete, OnUserChange)
 
 namespace {
 
