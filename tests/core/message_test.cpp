@@ -106,6 +106,33 @@ TEST_F(Messages, EveryKeyShowsItsLinesAndLeavesByItsRoute) {
     }
 }
 
+TEST_F(Messages, EachKeyOpensWithItsSounds) {
+    const std::pair<const char*, const char*> openings[] = {
+        {"Classic2", "apply "},
+        {"Reward", "reward fanfare apply "},
+        {"UnlockedExtraMenu", "reward fanfare "},
+        {"StoryMode", "reward fanfare "},
+        {"PirateKing", "warning "},
+        {"NewGamePlusReward", "warning "},
+        {"NewInputDevice", "apply warning "},
+        {"DemonKingPoseidon", ""},
+        {"TipElectric", "warning "},
+    };
+    const Sound sounds[] = {Sound::named("reward"), Sound::named("fanfare"), Sound::named("apply"),
+                            Sound::named("warning")};
+    game().gameData.maxLevelProfileCountData = 1;
+    for (const auto& [key, expected] : openings) {
+        int before[std::size(sounds)];
+        for (int index = 0; index < std::ssize(sounds); ++index) before[index] = sounds[index].times_played();
+        open(key);
+        play("wait 1.6");
+        std::string heard;
+        for (int index = 0; index < std::ssize(sounds); ++index)
+            if (sounds[index].times_played() > before[index]) heard += sounds[index].name() + " ";
+        EXPECT_EQ(heard, expected) << key;
+    }
+}
+
 TEST_F(Messages, AKeyCountsOnlyWhileThePromptShows) {
     open("Classic1");
     ASSERT_TRUE(driver().run_until([] { return !scene()->Text->text.empty(); }));
