@@ -6,12 +6,12 @@
 #include "game/core/events/tween_event.h"
 #include "game/core/game_manager.h"
 #include "game/core/titles/boss_name_show_event.h"
+#include "game/cutscenes/story/waits.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/waves/wave.h"
-#include "game/cutscenes/story/waits.h"
 
 DESCRIBE(PoseidonArmorBoss, HardMode, enemy, HealthText, HealthBar, bodyTween, centerTweenLeft, centertweenRight,
          leftHandTween, rightHandTween, rotaterTweenA, rotaterTweenB, leftHandShooter, rightHandShooter, eyeShooter,
@@ -65,10 +65,7 @@ void PoseidonArmorBoss::AIUpdate() {
         }
         if (!HardMode) {
             const int roll = dice::whole(0, 5);
-            start(roll == 0   ? LeftHandAttack()
-                  : roll == 1 ? RightHandAttack()
-                  : roll == 4 ? BigSwordAttack()
-                              : Wait());
+            start(roll == 0 ? LeftHandAttack() : roll == 1 ? RightHandAttack() : roll == 4 ? BigSwordAttack() : Wait());
             return;
         }
         patternCoolTime = 0.25f;
@@ -170,7 +167,8 @@ bool PoseidonArmorSelector::FacesHardCopy(characterClass Class, const GameData& 
 Routine PoseidonArmorSelector::Select() {
     co_await story::member_in_play();
     const bool hard = FacesHardCopy(StageManager::Member()->Class, GameManager::instance->gameData);
-    const Ref<PoseidonArmorBoss> chosen = hard ? HardPoseidon : EasyPoseidon, other = hard ? EasyPoseidon : HardPoseidon;
+    const Ref<PoseidonArmorBoss> chosen = hard ? HardPoseidon : EasyPoseidon,
+                                 other = hard ? EasyPoseidon : HardPoseidon;
     other->set_active(false);
     chosen->set_active(true);
     if (wave) std::erase(wave->enemiesToEnable, Ref<Enemy>(other->enemy));

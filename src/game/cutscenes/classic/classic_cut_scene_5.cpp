@@ -16,7 +16,8 @@ namespace {
 /// The first profile has reached the top, in the first cycle, and few others have yet.
 bool earned_reward(const GameManager& game) {
     const Nullable<CharacterData>& first = game.characterSlots[game.selectedCharacterA];
-    return first && first->Level == 10 && game.gameData.newGameCount == 0 && game.gameData.maxLevelProfileCountData <= 5;
+    return first && first->Level == 10 && game.gameData.newGameCount == 0 &&
+           game.gameData.maxLevelProfileCountData <= 5;
 }
 
 } // namespace
