@@ -1,9 +1,11 @@
 #include "heroes/skill_range.h"
 
 #include "engine/render/sprite.h"
+#include "game/core/services/profile_picture_manager.h"
 
 #include <array>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -139,6 +141,17 @@ TEST_F(Skills, EveryFormIsDrawnAndHasAnIconAndAPriceForEachLevelAndAsManyLevelsA
     }
     for (const Template<Player>& form : improved)
         EXPECT_NE(form->sr[0]->image, game().playerTemplates[int(form->Class)]->sr[0]->image) << form->name();
+
+    for (int Class = 0; Class < int(characterClass::Length); ++Class) {
+        const List<Picture>& portraits = ProfilePictureManager::instance->Profiles[Class].Sprites;
+        ASSERT_EQ(portraits.size(), 4) << Class;
+        EXPECT_TRUE(std::ranges::all_of(portraits, [](const Picture& portrait) { return bool(portrait); })) << Class;
+        EXPECT_GE(std::set(portraits.begin(), portraits.end(),
+                           [](const Picture& a, const Picture& b) { return a.name() < b.name(); })
+                      .size(),
+                  3)
+            << "novice, veteran and the last episode's look differ";
+    }
 }
 
 } // namespace

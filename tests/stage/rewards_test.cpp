@@ -37,8 +37,14 @@ protected:
 
 TEST_F(Rewards, OneRingIsWornAndOneSoldAndBothAreStillThereAfterARestart) {
     choose(Area::Classic, 1);
+    play("scene 3\nautoplay 400 clear\nuntil text \"Prize wheel\"");
     game().gameData.Difficulty = 2;
-    open_wheel({"rings/pebble", "rings/hook", "rings/coral", "rings/whale", "rings/moon"}, 2);
+    wheel().Prizes.clear();
+    for (const char* prize : {"rings/pebble", "rings/hook", "rings/coral", "rings/whale", "rings/moon"})
+        wheel().Prizes.push_back(content::template_named<RingData>(prize));
+    wheel().rollChance = 2;
+    play("click \"Prize wheel\"\nwait 1");
+    const int purse = game().gameData.coinData;
     spin();
     const std::string kept = wheel().prizeGot->name();
     play("click \"Place 2\"\nwait 1.5");
@@ -47,9 +53,9 @@ TEST_F(Rewards, OneRingIsWornAndOneSoldAndBothAreStillThereAfterARestart) {
     const int price = wheel().prizeGot->Price;
     play("click Sell\nuntil text \"No spins left\"\nwait 1\nfocus Leave\nlegible");
 
-    boot();
+    play("restart\nuntil scene 1");
     EXPECT_EQ(game().characterSlots[0]->equippedRings[1]->name(), kept);
-    EXPECT_EQ(game().gameData.coinData, 3 * price);
+    EXPECT_EQ(game().gameData.coinData, purse + 3 * price);
 }
 
 TEST_F(Rewards, PrizesThatAreNoRingsPayAtOnce) {
