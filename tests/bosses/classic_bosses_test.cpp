@@ -19,8 +19,8 @@ protected:
         bool scene_first;
     };
     static constexpr Level levels[] = {
-        {1, 3, "Classic1", false}, {2, 4, "Classic2", true}, {3, 5, "Classic3", false},
-        {4, 6, "Classic4", true},  {9, 11, "", false},       {10, 12, "Classic5", true},
+        {1, 3, "Classic1", false}, {2, 4, "Classic2", true}, {3, 5, "Classic3", false}, {4, 6, "Classic4", true},
+        {6, 8, "", false},         {8, 10, "", false},       {9, 11, "", false},        {10, 12, "Classic5", true},
     };
 
     void open_level(const Level& level) {
