@@ -183,6 +183,62 @@ TEST_F(MainMenu, TheFinalLobbyOffersOnlyTheEpisodesReachedAndAtLastANewGame) {
     }
 }
 
+struct Areas {
+    const char* progress;
+    /// What the extra button says, if it is shown, and whether the final one is.
+    const char* extra;
+    bool final;
+};
+
+TEST_F(MainMenu, TheAreasOpenAlongTheStoryAndAllAtOnceInAnActionRun) {
+    const Areas chain[] = {
+        {R"("maxLevelProfileCountData": 2)", "Needs 3 heroes at the top level (2/3)", false},
+        {R"("maxLevelProfileCountData": 3)", "Surface of the Memories", false},
+        {R"("maxLevelProfileCountData": 3, "clearChallenge1": true, "clearChallenge2": true, "clearChallenge3": true)",
+         "Bottom of the Kelmo", false},
+        {R"("maxLevelProfileCountData": 3, "clearChallenge1": true, "clearChallenge2": true, "clearChallenge3": true, "clearChallenge4": true, "clearChallenge5": true)",
+         "The Sea King's Lake", true},
+        {R"("GameMode": 1)", "The Whole Kelmo", true},
+        {R"("newGameCount": 1, "newGameClassicLevel": 5, "maxLevelProfileCountData": 3)", nullptr, false},
+        {R"("newGameCount": 1, "newGameClassicLevel": 11)", "Surface of the Memories", false},
+    };
+    for (const Areas& areas : chain) {
+        SCOPED_TRACE(areas.progress);
+        quit();
+        open(fmt::format("set GameManager.gameData {{{}}}", areas.progress));
+        EXPECT_TRUE(shows("The Classic Kelmo"));
+        if (areas.extra) {
+            EXPECT_THAT(texts(), Contains(areas.extra));
+        }
+        EXPECT_EQ(shows("The End of the Kelmo"), areas.final);
+    }
+    // The locked area refuses and stays where it is.
+    quit();
+    open(R"(set GameManager.gameData {"maxLevelProfileCountData": 1})");
+    play("click \"Needs 3 heroes at the top level (1/3)\"\nwait 2");
+    EXPECT_EQ(MainMenuManager::instance->PageNumber, menu_page::selection);
+    EXPECT_EQ(game().currentArea, Area::None);
+}
+
+TEST_F(MainMenu, AHeroEntersTheLevelsOfItsLevelAndTheSelectorTurnsPagesOnlyOnceOneIsAtTheTop) {
+    open(R"(set GameManager.optionData.tutorialEnd true
+            set GameManager.characterSlots.0 {"Class": 2, "Level": 3})");
+    play("click \"The Classic Kelmo\"");
+    EXPECT_THROW(play("click Profiles/Next"), std::exception)
+        << "only the first three slots before a hero is at the top";
+    play("click Warrior\nwait 2\nclick 4\nwait 3");
+    EXPECT_EQ(scenes::requested(), MainMenuManager::scene) << "level 4 is too deep for a hero of level 3";
+    play("click 3");
+    EXPECT_TRUE(driver().run_until([] { return scenes::requested() == 5; }, 8));
+
+    quit();
+    open(R"(set GameManager.gameData.maxLevelProfileCountData 1
+            set GameManager.characterSlots.4 {"Class": 2, "Level": 11})");
+    play("click \"The Classic Kelmo\"\nclick Profiles/Next");
+    EXPECT_TRUE(shows("Choose a hero 2 / 3"));
+    EXPECT_TRUE(shows("= LV MAX ="));
+}
+
 TEST_F(MainMenu, TheChallengesLieInThreePlaces) {
     open(R"(set GameManager.gameData {"GameMode": 1})");
     play("click \"The Whole Kelmo\"\nwait 2");
