@@ -1,5 +1,6 @@
 #include "engine/platform/cloud.h"
 #include "engine/platform/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
 #include "game/core/camera/camera_letter_box.h"
@@ -7,6 +8,7 @@
 #include "game/core/services/mobile_cloud_manager.h"
 #include "game/menus/lobby/destination.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/options/language_list.h"
 #include "game/menus/options/options.h"
 #include "support/game_test.h"
 
@@ -80,6 +82,7 @@ TEST_F(MainMenu, TheControlsShowTheRealBindingsAndTheLanguagesTheTablesThatExist
     for (const std::string& language : text::languages()) EXPECT_THAT(texts(), Contains(language));
     play("click English\nkey Escape\nwait 2");
     EXPECT_TRUE(shows("Changed")) << "the options say that the language has changed";
+    EXPECT_FALSE(find_first<LanguageChoice>()->get<Button>()->interactable) << "its page locks what it has made";
 }
 
 class CloudPage : public MainMenu {
