@@ -15,7 +15,10 @@ using testing::Not;
 class Messages : public GameTest {
 protected:
     void open(const std::string& key) {
-        game().ChangeSceneTo(MessageManager::scene);
+        GameManager& manager = game();
+        // The menu's first-run synopsis slows the music down, and these tests leave it half-way.
+        SoundManager::instance->ChangePitchInstantly(1);
+        manager.ChangeSceneTo(MessageManager::scene);
         MessageManager::MessageKey = key;
         driver().run_frames(2);
     }
@@ -103,6 +106,55 @@ TEST_F(Messages, EveryKeyShowsItsLinesAndLeavesByItsRoute) {
         }
         EXPECT_THAT(all, Not(HasSubstr("{[")));
         for (const char* word : route.words) EXPECT_THAT(all, HasSubstr(word));
+    }
+}
+
+TEST_F(Messages, EachKeyOpensWithItsSoundsAndMusic) {
+    struct Opening {
+        const char* key;
+        const char* sounds;
+        /// The music once the first page is up; empty for silence.
+        const char* music;
+    };
+    const Opening openings[] = {
+        {"Classic2", "apply ", "music/lobby"},
+        {"Reward", "reward fanfare apply ", "music/message"},
+        {"UnlockedExtraMenu", "reward fanfare ", "music/message"},
+        {"StoryMode", "reward fanfare ", "music/message"},
+        {"PirateKing", "warning ", ""},
+        {"NewGamePlusReward", "warning ", ""},
+        {"NewInputDevice", "apply warning ", ""},
+        {"Classic5", "apply ", "music/message"},
+        {"DemonKingPoseidon", "", ""},
+        {"TipElectric", "warning ", ""},
+    };
+    const Sound sounds[] = {Sound::named("reward"), Sound::named("fanfare"), Sound::named("apply"),
+                            Sound::named("warning")};
+    game().gameData.maxLevelProfileCountData = 1;
+    game().selectedLevelNumber = 4; // before the last challenge, Poseidon's message silences the music
+    SoundManager& music = *SoundManager::instance;
+    music.ChangeMusic(Sound::named("music/lobby"));
+    for (const auto& [key, expected, piece] : openings) {
+        int before[std::size(sounds)];
+        for (int index = 0; index < std::ssize(sounds); ++index) before[index] = sounds[index].times_played();
+        open(key);
+        play("wait 1.6");
+        std::string heard;
+        for (int index = 0; index < std::ssize(sounds); ++index)
+            if (sounds[index].times_played() > before[index]) heard += sounds[index].name() + " ";
+        EXPECT_EQ(heard, expected) << key;
+        EXPECT_EQ(music.GetCurrentClip() ? music.GetCurrentClip().name() : "", piece) << key;
+        if (key == std::string_view("Reward")) {
+            EXPECT_GT(music.GetCurrentMusicPoint(), 29.5) << "well into the piece";
+        }
+    }
+}
+
+TEST_F(Messages, OnlyANewInputDeviceSkipsTheFirstWait) {
+    for (const auto& [key, early] : {std::pair{"NewInputDevice", true}, {"TipGuardian", false}}) {
+        open(key);
+        play("wait 0.7");
+        EXPECT_EQ(!scene()->Text->text.empty(), early) << key;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/stage/allies/lasthale.h"
 #include "game/stage/allies/puppy.h"
 #include "game/stage/allies/squid.h"
+#include "game/stage/attacks/hits.h"
 #include "game/stage/attacks/projectile.h"
 
 namespace {
@@ -166,9 +167,12 @@ TEST_F(Allies, EveryWearerOfALegendaryRingStrikesInTheUltimate) {
     EXPECT_EQ(damage_dealt(), full / 8);
 }
 
-TEST_F(Allies, AnUltimateThatIsCutShortLeavesThePartyMortal) {
+TEST_F(Allies, AnUltimateOutlastsABookButIfItIsCutShortLeavesThePartyMortal) {
     enter_with_ultimate();
     fire(Skill::ultimate, 12);
+    remove_party_attacks();
+    driver().run_frames();
+    ASSERT_TRUE(find_first<Lasthale>()) << "a book that is opened clears away only what the party threw";
     EXPECT_TRUE(stage().isFinalSkillInvincible);
     find_first<Lasthale>()->destroy();
     driver().run_frames();

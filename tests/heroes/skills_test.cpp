@@ -1,7 +1,11 @@
 #include "heroes/skill_range.h"
 
+#include "engine/render/sprite.h"
+#include "game/core/services/profile_picture_manager.h"
+
 #include <array>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -110,18 +114,43 @@ TEST_F(Skills, EachDoesWhatItSaysLeavesNothingBehindAndKeepsItsClassInBalance) {
     }
 }
 
-TEST_F(Skills, EveryFormHasOnePriceForEachLevelAndAsManyLevelsAsItsClass) {
+TEST_F(Skills, EveryFormIsDrawnAndHasAnIconAndAPriceForEachLevelAndAsManyLevelsAsItsClass) {
+    const List<Template<Player>> improved = {game().awakenedKnight, game().awakenedArcher,  game().powerUpMagician,
+                                             game().powerUpHealer,  game().powerUpGuardian, game().powerUpSummoner};
     List<Template<Player>> forms = game().finalPlayerTemplates;
     forms.insert(forms.end(), game().playerTemplates.begin(), game().playerTemplates.end());
-    forms.insert(forms.end(), {game().awakenedKnight, game().awakenedArcher, game().powerUpMagician,
-                               game().powerUpHealer, game().powerUpGuardian, game().powerUpSummoner});
+    forms.insert(forms.end(), improved.begin(), improved.end());
+    forms.insert(forms.end(), {game().tutorialKnight, game().tutorialArcher});
+    EXPECT_EQ(forms.size(), 26);
     for (const Template<Player>& form : forms) {
+        SCOPED_TRACE(form->name());
         const Player& base = *game().playerTemplates[int(form->Class)];
         const auto levels = std::tuple(form->skill1.size(), form->skill2.size(), form->skill3.size());
         EXPECT_EQ(levels, std::tuple(base.skill1Price.size(), base.skill2Price.size(), base.skill3Price.size()));
-        if (!is_support(form->Class)) continue;
+        ASSERT_FALSE(form->sr.empty());
+        EXPECT_TRUE(form->sr[0]->image) << "its figure";
+        EXPECT_FALSE(form->Ranks.empty()) << "its badges";
+        EXPECT_FALSE(form->ps.empty()) << "its trail";
         for (const auto& list : {form->skill1, form->skill2, form->skill3})
-            for (const Template<Skill>& level : list) EXPECT_EQ(level->coolTime, 0) << "rings must not shorten it";
+            for (const Template<Skill>& level : list) {
+                EXPECT_TRUE(level->skillIcon);
+                if (is_support(form->Class)) {
+                    EXPECT_EQ(level->coolTime, 0) << "rings must not shorten it";
+                }
+            }
+    }
+    for (const Template<Player>& form : improved)
+        EXPECT_NE(form->sr[0]->image, game().playerTemplates[int(form->Class)]->sr[0]->image) << form->name();
+
+    for (int Class = 0; Class < int(characterClass::Length); ++Class) {
+        const List<Picture>& portraits = ProfilePictureManager::instance->Profiles[Class].Sprites;
+        ASSERT_EQ(portraits.size(), 4) << Class;
+        EXPECT_TRUE(std::ranges::all_of(portraits, [](const Picture& portrait) { return bool(portrait); })) << Class;
+        EXPECT_GE(std::set(portraits.begin(), portraits.end(),
+                           [](const Picture& a, const Picture& b) { return a.name() < b.name(); })
+                      .size(),
+                  3)
+            << "novice, veteran and the last episode's look differ";
     }
 }
 

@@ -187,6 +187,8 @@ TEST_F(RenderTest, ScreenAndWorldPointsMatchUnderATiltedCamera) {
 TEST_F(RenderTest, TheLetterBoxBarsWhatIsTooTallOrTooWide) {
     camera->background = {1, 1, 1};
     camera->add<CameraLetterBox>();
+    // The options' choice of aspect is only shown there; the bars follow the screen alone.
+    CameraLetterBox::LetterBoxSize = 1;
     const std::pair<glm::ivec2, Bounds> cases[] = {
         {{640, 480}, {{0, 60}, {640, 420}}},
         {{1280, 360}, {{220, 0}, {1060, 360}}},

@@ -59,6 +59,16 @@ TEST_F(Attacks, APartyBulletWithoutAMemberKeepsItsOwnPower) {
     EXPECT_EQ(shoot()->ObscuredExtraPower, 10);
 }
 
+TEST_F(Attacks, ABulletHitsWithThePowerItHasWhenItLands) {
+    const int before = member().health;
+    const auto bullet = clone(content::template_named("bullets/orb"), member().position() + vec3(8, 0, 0), 180);
+    run(0.1f);
+    bullet->get<Projectile>()->ObscuredExtraPower = 77;
+    run(2);
+    EXPECT_FALSE(bullet);
+    EXPECT_EQ(member().health, before - 77);
+}
+
 TEST_F(Attacks, AHitBoxCutsBulletsAndHurtsOnceOrAtEveryNewTouch) {
     for (const bool once : {true, false}) {
         const auto enemy = target(12);

@@ -144,6 +144,22 @@ TEST_F(StageObjects, ThickWaterSlowsACrate) {
     EXPECT_GT(crate->position().y, 9);
 }
 
+TEST_F(StageObjects, APatternTurnsOnceAndShrinksAwayUnlessItTurnsForEver) {
+    const auto once = spawn("{at: [0, 30], RotatePattern: {rotation: 360, rotationTime: 1}}");
+    const auto mill = spawn("{from: objects/mill, with: {seconds: 4}, at: [30, 30]}");
+    run(0.5f);
+    EXPECT_NEAR(once->angle(), 180, 30);
+    run(1.25f);
+    EXPECT_GT(once->local_scale().x, 0);
+    EXPECT_LT(once->local_scale().x, 1);
+    run(0.85f);
+    EXPECT_FALSE(once);
+    run(6);
+    ASSERT_TRUE(mill);
+    EXPECT_EQ(mill->local_scale(), vec3(1));
+    EXPECT_NEAR(mill->angle(), 360.0f * 8.6f / 4 - 720, 30) << "two turns and a bit";
+}
+
 TEST_F(StageObjects, AChainBindsThenBurstsAndGoes) {
     const auto chain = spawn("{from: objects/chain, at: [10, 10]}")->get<Chain>();
     chain->Bind();

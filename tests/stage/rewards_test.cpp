@@ -1,9 +1,12 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/text/terms.h"
 #include "game/menus/rings/ring_data.h"
 #include "game/stage/rewards/challenge_reward.h"
 #include "game/stage/rewards/lucky_wheel.h"
 #include "support/stage_test.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -34,8 +37,14 @@ protected:
 
 TEST_F(Rewards, OneRingIsWornAndOneSoldAndBothAreStillThereAfterARestart) {
     choose(Area::Classic, 1);
+    play("scene 3\nautoplay 400 clear\nuntil text \"Prize wheel\"");
     game().gameData.Difficulty = 2;
-    open_wheel({"rings/pebble", "rings/hook", "rings/coral", "rings/whale", "rings/moon"}, 2);
+    wheel().Prizes.clear();
+    for (const char* prize : {"rings/pebble", "rings/hook", "rings/coral", "rings/whale", "rings/moon"})
+        wheel().Prizes.push_back(content::template_named<RingData>(prize));
+    wheel().rollChance = 2;
+    play("click \"Prize wheel\"\nwait 1");
+    const int purse = game().gameData.coinData;
     spin();
     const std::string kept = wheel().prizeGot->name();
     play("click \"Place 2\"\nwait 1.5");
@@ -44,9 +53,9 @@ TEST_F(Rewards, OneRingIsWornAndOneSoldAndBothAreStillThereAfterARestart) {
     const int price = wheel().prizeGot->Price;
     play("click Sell\nuntil text \"No spins left\"\nwait 1\nfocus Leave\nlegible");
 
-    boot();
+    play("restart\nuntil scene 1");
     EXPECT_EQ(game().characterSlots[0]->equippedRings[1]->name(), kept);
-    EXPECT_EQ(game().gameData.coinData, 3 * price);
+    EXPECT_EQ(game().gameData.coinData, purse + 3 * price);
 }
 
 TEST_F(Rewards, PrizesThatAreNoRingsPayAtOnce) {
@@ -73,6 +82,17 @@ TEST_F(Rewards, ASupportClassIsWarnedOnceAndALegendaryRingStaysOn) {
     EXPECT_EQ(worn(0, 2), "Moon");
 }
 
+TEST_F(Rewards, InAChallengeTheFirstMemberDecidesTheWarningWhileTheSecondWearsTheRing) {
+    choose(Area::Extra, 1);
+    game().characterSlots[0]->Class = int(characterClass::Healer);
+    open_wheel({"rings/moon"});
+    EXPECT_THAT(spin(), Not(HasSubstr("Cooldown")));
+    EXPECT_THAT(play("click \"Place 2\"\ntexts"), HasSubstr("Press again"));
+    play("click \"Place 2\"");
+    EXPECT_EQ(worn(1, 1), "Moon");
+    EXPECT_EQ(worn(0, 1), "None");
+}
+
 TEST_F(Rewards, AChallengesLegendaryPrizeGoesToTheSecondMemberInItsOwnForm) {
     choose(Area::Extra, 1);
     game().characterSlots[1]->Class = int(characterClass::Guardian);
@@ -83,8 +103,27 @@ TEST_F(Rewards, AChallengesLegendaryPrizeGoesToTheSecondMemberInItsOwnForm) {
     EXPECT_EQ(worn(0, 0), "None");
 }
 
+TEST_F(Rewards, EveryRingCanBeWornIsNamedAndDrawnAndEachGradeIsThere) {
+    std::set<Grade> grades;
+    for (const auto& [name, ring] : game().ringReferences) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ring->Type, RingType::ActualRing);
+        EXPECT_TRUE(ring->Grade >= Grade::Normal && ring->Grade <= Grade::Legendary);
+        EXPECT_TRUE(ring->Icon && ring->Icon->image);
+        EXPECT_TRUE(text::has("Equipments/" + ring->ItemKey));
+        grades.insert(ring->Grade);
+    }
+    EXPECT_EQ(grades.size(), 4);
+    for (const auto& legend : {game().Quennhale, game().QuennhaleSword, game().QuennhaleShield}) {
+        EXPECT_TRUE(game().ringReferences.contains(legend->name()));
+        EXPECT_EQ(legend->Grade, Grade::Legendary);
+    }
+    EXPECT_TRUE(game().ringReferences.contains(game().startEquipment->name()));
+}
+
 TEST_F(Rewards, EveryClassicWheelIsFullOfNamedPrizesThatCanBeSavedAndHoldsNoLegend) {
     game();
+    std::set<RingType> kinds;
     for (const std::string& name : content::list_files("templates/stage/wheels", ".yaml")) {
         const auto stored = content::template_named("stage/wheels/" + name)->child("Spinner")->get<LuckyWheel>();
         EXPECT_GE(stored->Prizes.size(), stored->Slots.size()) << name;
@@ -94,8 +133,10 @@ TEST_F(Rewards, EveryClassicWheelIsFullOfNamedPrizesThatCanBeSavedAndHoldsNoLege
                 EXPECT_NE(prize->Grade, Grade::Legendary) << name;
                 EXPECT_EQ(game().ringReferences.contains(prize->name()), prize->Type == RingType::ActualRing) << name;
                 EXPECT_THAT(prize->Label(), Not(HasSubstr("/")));
+                kinds.insert(prize->Type);
             }
     }
+    EXPECT_EQ(kinds.size(), 4) << "rings, coins, nothing and free rolls";
 }
 
 TEST_F(Rewards, EachTreasureIsGrantedOnceAndExplainedOnlyInTheFirstCycle) {

@@ -39,6 +39,7 @@ public:
 
     void SetInfo(bool /*AssigningNow*/) {}
     void SelectButton() {}
-    /// Running dots in place of the key's name.
+    /// Running dots in place of the key's name. Nothing starts it.
     Routine TextBlinking();
+    RoutineHandle TextEffect;
 };

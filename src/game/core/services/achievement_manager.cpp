@@ -6,7 +6,7 @@
 #include <set>
 
 DESCRIBE(AchievementManager, instance, isAutenticated, Autenticate, ShowAchievements, UnlockAchievement,
-         UpdateAcievements)
+         UpdateAcievements, OnAuthStatusChange)
 
 namespace {
 

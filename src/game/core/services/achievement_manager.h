@@ -36,6 +36,8 @@ public:
     /// Reports are dropped while signed out; the next update makes up for them.
     void UnlockAchievement(const std::string& AchievementId);
     void UpdateAcievements();
+    /// The services' word that the sign-in changed. The state is read every frame instead.
+    void OnAuthStatusChange() {}
 
 private:
     void on_create() override { instance = this; }

@@ -4,7 +4,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/records/checked_record.h"
 
-DESCRIBE(MobileCloudManager, instance, InternetConnection, SyncComplete, Syncronize, SaveCloudData, LoadCloudData)
+DESCRIBE(MobileCloudManager, instance, InternetConnection, SyncComplete, Syncronize, GetCloudData, SaveCloudData,
+         LoadCloudData, OnSynchronizeComplete, OnUserChange)
 
 namespace {
 
@@ -50,8 +51,8 @@ bool MobileCloudManager::SaveCloudData() {
     game.SaveAll();
     cloud::set(progress_key, to_data(game.gameData).to_json());
     for (int number = 0; number < GameManager::slot_count; ++number) {
-        const Nullable<CharacterData>& slot = game.characterSlots[number];
-        cloud::set(slot_key(number), slot ? to_data(*slot).to_json() : "");
+        // An empty slot is the JSON of no record: null.
+        cloud::set(slot_key(number), to_data(game.characterSlots[number]).to_json());
     }
     cloud::set(options_key, to_data(game.optionData).to_json());
     Syncronize();

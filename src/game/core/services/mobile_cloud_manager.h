@@ -23,8 +23,11 @@ public:
     bool SaveCloudData();
     bool LoadCloudData();
 
+    /// What the store reports when a synchronisation ends, and when another player signs in to it (nothing to do).
+    void OnSynchronizeComplete(bool success) { SyncComplete = success; }
+    void OnUserChange() {}
+
 private:
     void on_create() override { instance = this; }
     void on_frame() override;
-    void OnSynchronizeComplete(bool success) { SyncComplete = success; }
 };

@@ -1,0 +1,163 @@
+#include "game/bosses/armor/poseidon_armor_boss.h"
+#include "game/bosses/mirage/mirage_boss.h"
+#include "game/core/message/message_manager.h"
+#include "game/stage/enemies/enemy.h"
+#include "game/stage/pickups/goal.h"
+#include "support/stage_test.h"
+
+#include <set>
+
+namespace {
+
+class ClassicBosses : public StageTest {
+protected:
+    struct Level {
+        int number, scene;
+        /// Queued on the first clear; none where the level has no end scene.
+        const char* message;
+        /// Whether the first clear goes through a fake chest and a scene of its own.
+        bool scene_first;
+    };
+    static constexpr Level levels[] = {
+        {1, 3, "Classic1", false}, {2, 4, "Classic2", true}, {3, 5, "Classic3", false}, {4, 6, "Classic4", true},
+        {6, 8, "", false},         {8, 10, "", false},       {9, 11, "", false},        {10, 12, "Classic5", true},
+    };
+
+    void open_level(const Level& level) {
+        choose(Area::Classic, level.number, level.number);
+        for (int slot : {0, 1}) game().characterSlots[slot]->healthLevel = 30;
+        game().SaveAll();
+        MessageManager::MessageKey.clear();
+        open(level.scene);
+    }
+
+    static Ref<Enemy> boss() {
+        for (const Ref<Enemy>& enemy : find_all<Enemy>())
+            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) return enemy;
+        return {};
+    }
+
+    /// Beats the waves before the boss, and waits for the boss to show.
+    Ref<Enemy> reach_boss() {
+        Ref<Enemy> found;
+        EXPECT_TRUE(driver().run_until(
+            [&] {
+                for (const Ref<Enemy>& enemy : find_all<Enemy>())
+                    if (!enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) enemy->TakeDamage(1 << 24);
+                keep_alive();
+                found = boss();
+                return bool(found);
+            },
+            240));
+        return found;
+    }
+
+    static void keep_alive() {
+        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
+    }
+
+    /// Lets the boss fight at a share of its health for a while, and tells whether it attacked meanwhile.
+    bool fights_at(const Ref<Enemy>& enemy, float share, float game_seconds) {
+        enemy->obscuredHealth = std::max(1, int(share * float(enemy->health)));
+        bool attacked = false;
+        for (float time = 0; time < game_seconds; time += 0.5f) {
+            run(0.5f);
+            keep_alive();
+            attacked |= !find_tagged("EnemyAttack").empty() && any_attack_moving();
+        }
+        return attacked;
+    }
+
+    /// Something hostile other than a standing hazard of the arena is out.
+    static bool any_attack_moving() {
+        for (const Ref<Object>& attack : find_tagged("EnemyAttack"))
+            if (attack->active() && attack->name() != "Burr1" && attack->name() != "Burr2" && attack->name() != "Burr3")
+                return true;
+        return false;
+    }
+
+    void die_and_continue() {
+        member().health = 1;
+        member().TakeDamage(1 << 20);
+        ASSERT_TRUE(driver().run_until([] { return screens().ContinueButton->active(); }, 30));
+        play("wait 0.3\npad South\npad South");
+        ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().active(); }, 10));
+    }
+
+    /// Presses on through any story until the clear screen.
+    void press_until_clear() {
+        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
+            keep_alive();
+            for (const Ref<Touchable>& chest : find_all<Touchable>())
+                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
+            play("key Space\nwait 0.4");
+        }
+    }
+};
+
+TEST_F(ClassicBosses, EachBossFightsThroughItsPhasesSurvivesAContinueDiesAndPays) {
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.number);
+        open_level(level);
+        const Ref<Enemy> enemy = reach_boss();
+        ASSERT_TRUE(enemy);
+        std::set<characterClass> forms;
+        for (const float share : {0.95f, 0.7f, 0.45f, 0.3f, 0.15f}) {
+            EXPECT_TRUE(fights_at(enemy, share, share > 0.9f ? 24 : 14)) << "quiet at " << share;
+            if (const Ref<MirageBoss> mirage = enemy->get<MirageBoss>()) forms.insert(mirage->currentType);
+            if (share == 0.45f) die_and_continue();
+            EXPECT_TRUE(enemy->active()) << "gone at " << share;
+        }
+        if (const Ref<PoseidonArmorBoss> armour = enemy->get<PoseidonArmorBoss>()) {
+            EXPECT_EQ(armour->Phase(), 3);
+        }
+        if (enemy->get<MirageBoss>()) {
+            EXPECT_GE(forms.size(), 2u);
+        }
+
+        enemy->TakeDamage(enemy->obscuredHealth + 1);
+        press_until_clear();
+        EXPECT_TRUE(screens().acceptButton->active());
+        EXPECT_EQ(MessageManager::MessageKey, level.message);
+        play("key Enter\nwait 1");
+        boot();
+        EXPECT_GT(game().gameData.coinData, 0);
+    }
+}
+
+TEST_F(ClassicBosses, ALaterClearSkipsTheStoryAndSpawnsTheStageChest) {
+    for (const Level& level : levels) {
+        if (!*level.message) continue;
+        SCOPED_TRACE(level.number);
+        OptionData& told = game().optionData;
+        told.ClassicCutscene1Showed = told.ClassicCutscene2Showed = told.ClassicCutscene3Showed = true;
+        told.ClassicCutscene4Showed = told.ClassicCutscene5Showed = true;
+        open_level(level);
+        const Ref<Enemy> enemy = reach_boss();
+        ASSERT_TRUE(enemy);
+        enemy->TakeDamage(enemy->obscuredHealth + 1);
+        ASSERT_TRUE(driver().run_until([] { return stage().Chest->active(); }, 20));
+        for (const Ref<EventGoal>& fake : find_all<EventGoal>()) EXPECT_FALSE(fake->active());
+        // The last level's first hero is at the top now, in the first cycle: that is worth a message.
+        EXPECT_EQ(MessageManager::MessageKey, level.number == 10 ? "Reward" : "");
+    }
+}
+
+TEST(ArmourSelector, KnightsAndArchersFaceTheHardCopyOnlyOnceAwakened) {
+    GameData plain, awakened;
+    awakened.awakenedKnightData = awakened.awakenedArcherData = true;
+    for (const characterClass Class : {characterClass::Knight, characterClass::Archer}) {
+        EXPECT_FALSE(PoseidonArmorSelector::FacesHardCopy(Class, plain));
+        EXPECT_TRUE(PoseidonArmorSelector::FacesHardCopy(Class, awakened));
+    }
+    EXPECT_TRUE(PoseidonArmorSelector::FacesHardCopy(characterClass::Wizard, plain));
+}
+
+TEST(MirageChase, PushesHarderAsItWeakensUpToALimit) {
+    EXPECT_FLOAT_EQ(MirageBoss::ChaseFactor(1), 0.25f);
+    EXPECT_FLOAT_EQ(MirageBoss::ChaseFactor(0.5f), 1.25f);
+    EXPECT_FLOAT_EQ(MirageBoss::ChaseFactor(0.375f), 1.5f);
+    EXPECT_FLOAT_EQ(MirageBoss::ChaseFactor(0.1f), 1.5f);
+}
+
+} // namespace
