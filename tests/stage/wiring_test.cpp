@@ -24,6 +24,12 @@ void each_object(const Object& root, const std::function<void(const Object&, boo
     for (const Object* child : root.children()) each_object(*child, visit, on && root.active_self());
 }
 
+template <class T> bool holds(const Object& root) {
+    bool found = false;
+    each_object(root, [&](const Object& object, bool) { found |= bool(object.get<T>()); });
+    return found;
+}
+
 class Wiring : public GameTest {
 protected:
     Wiring() { driver(); }
@@ -59,9 +65,7 @@ bool ends_by_itself(const Object& root) {
 }
 
 bool hurts_or_helps(const Object& root) {
-    bool found = false;
-    each_object(root, [&](const Object& object, bool) { found |= object.get<Melee>() || object.get<Friend>(); });
-    return found;
+    return holds<Melee>(root) || holds<Friend>(root);
 }
 
 TEST_F(Wiring, EveryHitBoxAndSummonThatAnAttackPlacesGoesByItself) {
@@ -96,7 +100,9 @@ TEST_F(Wiring, AScriptThatHoldsTheHeroFromTheStartKeepsTheOpeningFromLettingGo) 
 }
 
 TEST_F(Wiring, EveryPanelOfAStageSaysWhereTheFocusGoes) {
-    auto trees = scenes();
+    std::vector<std::pair<std::string, const Object*>> trees;
+    for (const auto& [name, tree] : scenes())
+        if (holds<StageManager>(*tree)) trees.emplace_back(name, tree);
     for (const auto& [name, tree] : templates())
         if (name.starts_with("stage/")) trees.emplace_back(name, tree);
     int panels = 0;
