@@ -143,6 +143,27 @@ TEST_F(ClassicBosses, ALaterClearSkipsTheStoryAndSpawnsTheStageChest) {
     }
 }
 
+TEST_F(ClassicBosses, TheMirageDriftsThroughTheLedgesButStaysInsideTheWalls) {
+    open_level(levels[4]);
+    const Ref<Enemy> enemy = reach_boss();
+    ASSERT_TRUE(enemy);
+    enemy->obscuredHealth = enemy->health / 5;
+    // The hero waits in the left corner beside the left ledge, so that the chase leads through it and into the wall.
+    float leftmost = 0;
+    bool crossed_ledge = false;
+    for (float time = 0; time < 30; time += 0.25f) {
+        member().set_position({-37, 18, 0});
+        keep_alive();
+        run(0.25f);
+        const vec3 at = enemy->position();
+        leftmost = std::min(leftmost, at.x);
+        crossed_ledge |= at.x > -25 && at.x < -17 && std::abs(at.y - 17) < 2.5f;
+    }
+    EXPECT_TRUE(crossed_ledge);
+    EXPECT_LT(leftmost, -31.f) << "it never came close";
+    EXPECT_GT(leftmost, -35.5f) << "it sank into the wall";
+}
+
 TEST(ArmourSelector, KnightsAndArchersFaceTheHardCopyOnlyOnceAwakened) {
     GameData plain, awakened;
     awakened.awakenedKnightData = awakened.awakenedArcherData = true;
