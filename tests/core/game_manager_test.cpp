@@ -5,6 +5,8 @@
 #include "support/game_test.h"
 
 #include <climits>
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -43,6 +45,31 @@ TEST_F(Records, TheGameRunsWhereItCannotSave) {
     options.data_folder = scratch.path() / "file/data";
     play("call GameManager.SaveAll \n wait 2 \n expect scene 1");
     EXPECT_FALSE(store::flush());
+}
+
+TEST_F(Records, AFolderThatTakesNoWritesKeepsTheLastGoodProgressAndSaysSo) {
+    boot_with(R"({"gameData": {"coinData": 40}})");
+    quit();
+    // A folder in the way of the draft stops even those whom file permissions don't.
+    std::filesystem::create_directory(options.data_folder / "save.json.new");
+    testing::internal::CaptureStderr();
+    play(R"(
+        expect GameManager.gameData.coinData 40
+        set GameManager.gameData.coinData 90
+        call GameManager.SaveAll
+        wait 2
+        expect scene 1)");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("can't save"));
+    quit();
+    std::filesystem::remove(options.data_folder / "save.json.new");
+    play("expect GameManager.gameData.coinData 40");
+}
+
+TEST_F(Records, AnUnknownSceneIsNamedInAWarningAndLeadsToTheMainMenu) {
+    play("");
+    testing::internal::CaptureStderr();
+    play("call GameManager.ChangeSceneTo 500 \n wait 0.1 \n expect scene 1");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("there is no scene 500"));
 }
 
 TEST_F(Records, AnOldSaveIsMigratedOnce) {

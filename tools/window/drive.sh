@@ -16,7 +16,7 @@
 set -euo pipefail
 
 tools=$(dirname "$(readlink -f "$0")")
-content= screen=1280x720
+content= screen=1600x900
 while [[ ${1:-} == --* ]]; do
     case $1 in
         --content) content=$(readlink -f "$2") ;;
