@@ -7,7 +7,7 @@
 #   wait SECONDS
 #   key NAME | keydown NAME | keyup NAME                 X key names: d, space, Escape
 #   move X Y | click X Y [BUTTON] | mousedown BUTTON | mouseup BUTTON    pixels from the window's top left
-#   shot NAME.png                  the window's picture, in OUTPUT_FOLDER; fails if it is blank
+#   shot NAME.png [SECONDS]        the window's picture, in OUTPUT_FOLDER; fails if it is still blank after SECONDS
 #   differ A.png B.png             fails unless two shots clearly differ
 #   size W H                       fails unless the window has that size
 #   log "TEXT"                     fails unless the game has printed TEXT
@@ -90,12 +90,16 @@ ended() {
 }
 
 shot() {
-    running || fail "the game is not running"
-    xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
-    convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
-    local spread
-    spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
-    awk "BEGIN { exit !($spread > 0.03) }" || fail "the picture is blank (spread $spread)"
+    local spread patience=$(awk "BEGIN { print int(${2:-0} * 5) }")
+    while true; do
+        running || fail "the game is not running"
+        xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
+        convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
+        spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
+        ! awk "BEGIN { exit !($spread > 0.03) }" || return 0
+        ((patience-- > 0)) || fail "the picture is blank (spread $spread)"
+        sleep 0.2
+    done
 }
 
 differ() {
@@ -124,7 +128,7 @@ while IFS= read -r line || [[ -n $line ]]; do
         move) xdotool mousemove --window "$window" "$1" "$2" ;;
         click) xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" ;;
         mousedown | mouseup) xdotool "${words[0]}" "$1" ;;
-        shot) shot "$1" ;;
+        shot) shot "$@" ;;
         differ) differ "$1" "$2" ;;
         size) size "$1" "$2" ;;
         log) grep -qF -- "$1" "$out/game.log" || fail "the game has not printed this" ;;
