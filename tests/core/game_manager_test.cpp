@@ -1,5 +1,6 @@
 #include "engine/content/library.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen_state.h"
 #include "engine/platform/store.h"
 #include "game/menus/rings/ring_data.h"
 #include "support/game_test.h"
@@ -70,6 +71,13 @@ TEST_F(Records, AnUnknownSceneIsNamedInAWarningAndLeadsToTheMainMenu) {
     testing::internal::CaptureStderr();
     play("call GameManager.ChangeSceneTo 500 \n wait 0.1 \n expect scene 1");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("there is no scene 500"));
+}
+
+TEST_F(Records, TheSavedFrameRateAndVerticalSyncWaitForTheOptions) {
+    boot_with(R"({"optionData": {"targetFrameRate": 30, "VSyncCount": 1}})");
+    EXPECT_EQ(game().optionData.targetFrameRate, 30);
+    EXPECT_FALSE(screen::state().vsync);
+    EXPECT_EQ(screen::state().frame_cap, 121);
 }
 
 TEST_F(Records, AnOldSaveIsMigratedOnce) {
