@@ -2,6 +2,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen_state.h"
 #include "engine/platform/store.h"
+#include "game/core/services/profile_picture_manager.h"
 #include "game/menus/rings/ring_data.h"
 #include "support/game_test.h"
 
@@ -151,6 +152,40 @@ TEST_F(Records, TheRunTimerCountsRealSecondsOfActionRunsEvenWhilePaused) {
         wait 3
         expect GameManager.gameData.SpeedrunTime 32400)");
     EXPECT_EQ(timing::scale(), 0);
+}
+
+TEST_F(Records, GameSpeedAndPauseMakeTheTimeScaleAndTheSpeedIsFixedWithTheAimCleared) {
+    play("set GameManager.gameSpeed 0.2 \n wait 0.1");
+    EXPECT_NEAR(timing::scale() * timing::step_length, 0.004f, 1e-6f);
+    play("set GameManager.pauseTime 0 \n wait 0.1");
+    EXPECT_EQ(timing::scale(), 0);
+    play(R"(
+        set GameManager.pauseTime 1
+        set PCCursorManager.onMouseSkillAim true
+        call GameManager.FixGameSpeed
+        expect GameManager.gameSpeed 1.35
+        expect PCCursorManager.onMouseSkillAim false)");
+}
+
+TEST_F(Records, ScenesChangeByAnOffsetFromTheRunningOne) {
+    play(R"(
+        set GameManager.currentArea 1
+        scene 2
+        call GameManager.ChangeSceneBy -1
+        until scene 1 1
+        set GameManager.currentArea 1
+        call GameManager.ChangeSceneBy 1
+        until scene 2 1)");
+    const auto loads = scenes::loads();
+    play("call GameManager.ReloadScene \n wait 0.1 \n expect scene 2");
+    EXPECT_EQ(scenes::loads(), loads + 1);
+}
+
+TEST_F(Records, APortraitIsChosenByItsPlaceInTheListOfClasses) {
+    play("set ProfilePictureManager.Profiles.8.Class 0");
+    const ProfilePictureManager& portraits = *ProfilePictureManager::instance;
+    EXPECT_EQ(portraits.GetSprite(8, 0).name(), "heroes/portraits/summoner_novice");
+    EXPECT_EQ(portraits.GetSprite(0, 3).name(), "heroes/portraits/knight_ultimate");
 }
 
 TEST(Coins, NeverWrapRound) {
