@@ -118,7 +118,7 @@ size() {
 while IFS= read -r line || [[ -n $line ]]; do
     ((++line_number))
     line=${line%%#*}
-    eval "words=($line)"
+    mapfile -t words < <(xargs -r printf '%s\n' <<<"$line") || fail "unbalanced quotes"
     ((${#words[@]})) || continue
     set -- "${words[@]:1}"
     case ${words[0]} in
