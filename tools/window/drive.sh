@@ -8,7 +8,7 @@
 #   key NAME | keydown NAME | keyup NAME                 X key names: d, space, Escape
 #   move X Y | click X Y [BUTTON] | mousedown BUTTON | mouseup BUTTON    pixels from the window's top left
 #   shot NAME.png [SECONDS]        the window's picture, in OUTPUT_FOLDER; fails if it is still blank after SECONDS
-#   differ A.png B.png             fails unless two shots clearly differ
+#   differ A.png B.png             fails unless two shots differ by more than the idle scene does (RMSE 0.1)
 #   size W H                       fails unless the window has that size
 #   log "TEXT"                     fails unless the game has printed TEXT
 #   close | term | interrupt       closes the window, or sends SIGTERM or SIGINT; the game must end at once, cleanly
@@ -106,7 +106,7 @@ differ() {
     local difference
     difference=$(compare -metric RMSE "$out/$1" "$out/$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p') || true
     [[ -n $difference ]] || fail "the two pictures can't be compared"
-    awk "BEGIN { exit !($difference > 0.02) }" || fail "the pictures hardly differ ($difference)"
+    awk "BEGIN { exit !($difference > 0.1) }" || fail "the pictures hardly differ ($difference)"
 }
 
 size() {
