@@ -7,8 +7,8 @@
 #   wait SECONDS
 #   key NAME | keydown NAME | keyup NAME                 X key names: d, space, Escape
 #   move X Y | click X Y [BUTTON] | mousedown BUTTON | mouseup BUTTON    pixels from the window's top left
-#   shot NAME.png                  the window's picture, in OUTPUT_FOLDER; fails if it is blank
-#   differ A.png B.png             fails unless two shots clearly differ
+#   shot NAME.png [SECONDS]        the window's picture, in OUTPUT_FOLDER; fails if it is still blank after SECONDS
+#   differ A.png B.png             fails unless two shots differ by more than the idle scene does (RMSE 0.1)
 #   size W H                       fails unless the window has that size
 #   log "TEXT"                     fails unless the game has printed TEXT
 #   close | term | interrupt       closes the window, or sends SIGTERM or SIGINT; the game must end at once, cleanly
@@ -16,7 +16,7 @@
 set -euo pipefail
 
 tools=$(dirname "$(readlink -f "$0")")
-content= screen=1280x720
+content= screen=1600x900
 while [[ ${1:-} == --* ]]; do
     case $1 in
         --content) content=$(readlink -f "$2") ;;
@@ -90,19 +90,23 @@ ended() {
 }
 
 shot() {
-    running || fail "the game is not running"
-    xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
-    convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
-    local spread
-    spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
-    awk "BEGIN { exit !($spread > 0.03) }" || fail "the picture is blank (spread $spread)"
+    local spread patience=$(awk "BEGIN { print int(${2:-0} * 5) }")
+    while true; do
+        running || fail "the game is not running"
+        xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
+        convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
+        spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
+        ! awk "BEGIN { exit !($spread > 0.03) }" || return 0
+        ((patience-- > 0)) || fail "the picture is blank (spread $spread)"
+        sleep 0.2
+    done
 }
 
 differ() {
     local difference
     difference=$(compare -metric RMSE "$out/$1" "$out/$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p') || true
     [[ -n $difference ]] || fail "the two pictures can't be compared"
-    awk "BEGIN { exit !($difference > 0.02) }" || fail "the pictures hardly differ ($difference)"
+    awk "BEGIN { exit !($difference > 0.1) }" || fail "the pictures hardly differ ($difference)"
 }
 
 size() {
@@ -114,7 +118,7 @@ size() {
 while IFS= read -r line || [[ -n $line ]]; do
     ((++line_number))
     line=${line%%#*}
-    eval "words=($line)"
+    mapfile -t words < <(xargs -r printf '%s\n' <<<"$line") || fail "unbalanced quotes"
     ((${#words[@]})) || continue
     set -- "${words[@]:1}"
     case ${words[0]} in
@@ -124,7 +128,7 @@ while IFS= read -r line || [[ -n $line ]]; do
         move) xdotool mousemove --window "$window" "$1" "$2" ;;
         click) xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" ;;
         mousedown | mouseup) xdotool "${words[0]}" "$1" ;;
-        shot) shot "$1" ;;
+        shot) shot "$@" ;;
         differ) differ "$1" "$2" ;;
         size) size "$1" "$2" ;;
         log) grep -qF -- "$1" "$out/game.log" || fail "the game has not printed this" ;;
