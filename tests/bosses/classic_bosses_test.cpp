@@ -23,6 +23,11 @@ protected:
         {6, 8, "", false},         {8, 10, "", false},       {9, 11, "", false},        {10, 12, "Classic5", true},
     };
 
+    static const Level& level_number(int number) {
+        return *std::find_if(std::begin(levels), std::end(levels),
+                             [&](const Level& level) { return level.number == number; });
+    }
+
     void open_level(const Level& level) {
         choose(Area::Classic, level.number, level.number);
         for (int slot : {0, 1}) game().characterSlots[slot]->healthLevel = 30;
@@ -144,7 +149,7 @@ TEST_F(ClassicBosses, ALaterClearSkipsTheStoryAndSpawnsTheStageChest) {
 }
 
 TEST_F(ClassicBosses, TheMirageDriftsThroughTheLedgesButStaysInsideTheWalls) {
-    open_level(levels[4]);
+    open_level(level_number(9));
     const Ref<Enemy> enemy = reach_boss();
     ASSERT_TRUE(enemy);
     enemy->obscuredHealth = enemy->health / 5;
@@ -165,7 +170,7 @@ TEST_F(ClassicBosses, TheMirageDriftsThroughTheLedgesButStaysInsideTheWalls) {
 }
 
 TEST_F(ClassicBosses, TheGiantsShieldsStopTheHerosShotsAndNoBladeCutsThem) {
-    open_level(levels[5]);
+    open_level(level_number(10));
     const Ref<Enemy> enemy = reach_boss();
     ASSERT_TRUE(enemy);
     enemy->obscuredHealth = enemy->health * 7 / 10;
