@@ -25,7 +25,8 @@ bool stands_still(const Thing& danger) {
 }
 
 std::size_t mark_of(const physics::Hull& hull) {
-    std::size_t mark = hull.count;
+    // Two tile maps may share their corners and differ in their cells, as a floor and the hollow under it.
+    std::size_t mark = hull.count + std::hash<const void*>{}(hull.tiles);
     for (const vec2 point : hull.outline())
         mark = (mark * 8191 + std::size_t(round_to_int(point.x))) * 8191 + std::size_t(round_to_int(point.y));
     return mark;
