@@ -2,11 +2,12 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/services/achievement_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
 
-DESCRIBE(KeyQuest, QuestIndex, KeyIcon, KeyIconSize, Icon, Incompleted, Completed, GetQuestData, SetQuestData, SetQuest, GetReward)
+DESCRIBE(KeyQuest, QuestIndex, KeyIcon, KeyIconSize, Icon, Incompleted, Completed, StateText, GetQuestData, SetQuestData, SetQuest, GetReward)
 DESCRIBE(KeyQuestPage, PageNumber, Quests, Setquests, ClickChangePage)
 
 int* KeyQuest::Field() const {
@@ -31,6 +32,7 @@ void KeyQuest::SetQuest() {
     const int state = GetQuestData();
     Incompleted->set_active(state != 2);
     Completed->set_active(state == 2);
+    if (StateText) StateText->text = text::get(state == 1 ? "Extras/Claim" : "Extras/NotYet");
     if (state != 1) return;
     Icon->get<Rect>()->size = KeyIconSize;
     Icon->image = KeyIcon;

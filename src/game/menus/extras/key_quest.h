@@ -5,6 +5,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }
 
 /// One key quest: beat the final boss with a class, or on hard. A done quest pays its key here, once.
@@ -19,6 +20,8 @@ public:
     /// The quest before its key is claimed; also the button that claims it.
     Ref<Object> Incompleted;
     Ref<Object> Completed;
+    /// Says whether the key can be claimed yet.
+    Maybe<Text> StateText;
 
     /// 0 not done, 1 done, 2 claimed; -1 for an index that is no quest.
     int GetQuestData() const;

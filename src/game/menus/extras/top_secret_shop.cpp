@@ -41,7 +41,6 @@ std::string stat_line(const char* stat, const char* amount, int level, int top) 
 } // namespace
 
 void TopSecretShop::on_create() {
-    for (const Ref<Button>& button : ProductButtons) button->set_scale(6);
     CurrentProductIndex = -1;
     SetCatalogue();
 }
