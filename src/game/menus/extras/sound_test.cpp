@@ -16,7 +16,7 @@ void SoundTest::Show() {
     Number = std::clamp(Number, 0, Tracks.size() - 1);
     const SoundTracks& track = Tracks[Number];
     SongImagePlaying->image = SongImageNotPlaying->image = track.Image;
-    SongName->text = track.Clip.name();
+    SongName->text = track.SoundName.empty() ? track.Clip.name() : track.SoundName;
 }
 
 void SoundTest::on_frame() {

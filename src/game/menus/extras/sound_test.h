@@ -10,7 +10,7 @@ class Image;
 class Text;
 } // namespace engine
 
-/// One entry of the sound test. It is shown by its clip's name.
+/// One entry of the sound test. It is shown by its name, or else by its clip's.
 struct SoundTracks {
     std::string SoundName;
     Picture Image;
