@@ -19,6 +19,8 @@ void MoreGames::on_create() {
         game.SaveGameData();
     }
     if (Taken()) {
+        // A bell that could pay nothing more is not offered.
+        set_all_active(DisableAfterSub, false);
         InfoText->text = text::get("Announcement");
         return;
     }
