@@ -153,7 +153,7 @@ TEST_F(Extras, TheMakersGiftIsPaidOnceAfterItsWaitHoweverOftenTheBellRings) {
     enter("From the Makers");
     for (int press = 0; press < 6; ++press) play("click \"Ring the bell\"\nwait 0.5");
     EXPECT_EQ(progress().coinData, 0);
-    EXPECT_THROW(play("click MoreGames/Back"), std::exception);
+    EXPECT_THROW(play("click Page/Back"), std::exception);
     play("wait 3");
     EXPECT_EQ(progress().coinData, 1'000'000);
     EXPECT_TRUE(progress().subscribleData);
