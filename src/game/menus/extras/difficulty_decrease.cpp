@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/navigation/selected_button_changer.h"
+#include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
 #include "game/menus/new_game/new_game_manager.h"
@@ -50,9 +51,7 @@ Routine DifficultyDecrease::ChangeDifficulty() {
     Buttons->set_active(false);
     ButtonsBack->set_active(true);
     sound.changeSpeed = 1.25f;
-    PrevClip = sound.GetCurrentClip();
-    PrevMusicPoint = sound.GetCurrentMusicPoint();
-    sound.ChangeMusic(Sound());
+    bookmark_music(PrevClip, PrevMusicPoint);
     menu.FadeCoverIn(2);
     menu.PlayRandomButtonSound();
     co_await seconds(2.5f);
@@ -67,7 +66,7 @@ Routine DifficultyDecrease::ChangeDifficulty() {
     tween::fade(menu.Cover, 0, 2);
     co_await seconds(2);
     menu.DisableCover();
-    sound.ChangeMusicCertainTime(PrevClip, PrevMusicPoint);
+    resume_music(PrevClip, PrevMusicPoint);
     ShopPage->EnablePage();
     Changer->ChangeSelected();
     changing_ = false;

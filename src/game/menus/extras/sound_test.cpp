@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
 
@@ -26,14 +27,11 @@ void SoundTest::on_frame() {
 }
 
 void SoundTest::GetPrevMusic() {
-    SoundManager& sound = *SoundManager::instance;
-    PrevClip = sound.GetCurrentClip();
-    PrevMusicPoint = sound.GetCurrentMusicPoint();
-    sound.ChangeMusic(Sound());
+    bookmark_music(PrevClip, PrevMusicPoint);
 }
 
 void SoundTest::RestoreMusic() {
-    SoundManager::instance->ChangeMusicCertainTime(PrevClip, PrevMusicPoint);
+    resume_music(PrevClip, PrevMusicPoint);
 }
 
 void SoundTest::ClickPlay() {
