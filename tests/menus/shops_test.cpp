@@ -159,3 +159,106 @@ TEST_F(Shops, APolishedTreasureCostsFiveMillionOnceAndLastsARestart) {
 }
 
 } // namespace
+
+namespace {
+
+/// The secret shops on the same small menu, with three heroes: a Knight wearing the legendary ring, a Guardian and
+/// an Archer.
+class SecretShops : public Shops {
+protected:
+    void heroes(int coins) {
+        choose(Area::Extra, 1);
+        for (auto [slot, Class, rings] : {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
+                                          std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
+                                          std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
+            CharacterData& hero = game().characterSlots[slot].emplace();
+            hero.Name = "Tester";
+            hero.Class = int(Class);
+            hero.skill1Level = 4;
+            hero.skill2Level = 3;
+            hero.skill3Level = 2;
+            hero.ringDatas = rings;
+        }
+        game().characterSlots[1].reset();
+        game().AdjustRings();
+        progress().coinData = coins;
+        game().SaveAll();
+        play("scene shops\nwait 1");
+    }
+    List<std::string> rings(int slot) { return game().characterSlots[slot]->ringDatas; }
+};
+
+TEST_F(SecretShops, ARingSetIsPaidOnceAndKeepsTheLegendaryRing) {
+    heroes(1'000'000);
+    play("click \"Ring Sets\"\nwait 1.5\nlegible\nclick \"This hero\"");
+    EXPECT_EQ(progress().coinData, 1'000'000);
+    play("pad Right\nfocus Steps/Next\npad South\npad Down\nfocus \"This hero\"\npad South\nwait 2\nlegible");
+    EXPECT_THAT(play("click \"Put on\"\ntexts"), HasSubstr("Pick a set first"));
+    EXPECT_THAT(play("click \"Three rubies\"\nwait 0.5\ntexts"), HasSubstr("Power + 176%"));
+    EXPECT_THAT(play("click \"Put on\"\ntexts"), HasSubstr("1,000,000"));
+    EXPECT_EQ(progress().coinData, 1'000'000);
+    // Pressed again and again while the rings change.
+    play("click \"Put on\"");
+    for (int press = 0; press < 6; ++press) play("key Enter\npad South");
+    play("wait 2");
+    EXPECT_EQ(progress().coinData, 0);
+    EXPECT_EQ(rings(0), (List<std::string>{"Fang", "QuennhaleSword", "Sunburst"}));
+    boot();
+    EXPECT_EQ(rings(0), (List<std::string>{"Fang", "QuennhaleSword", "Sunburst"}));
+    EXPECT_EQ(progress().coinData, 0);
+}
+
+TEST_F(SecretShops, ASetOneCoinShortIsRefusedAtTheSecondPress) {
+    heroes(999'999);
+    play("click \"Ring Sets\"\nwait 1.5\nclick Steps/Next\nclick Steps/Next\nclick \"This hero\"\nwait 2");
+    const std::string guardian = play("click \"Three clocks\"\nwait 0.5\ntexts");
+    EXPECT_THAT(guardian, testing::Not(HasSubstr("Cooldown")));
+    play("click \"Put on\"");
+    EXPECT_THAT(play("click \"Put on\"\nwait 2\ntexts"), HasSubstr("Not enough coins"));
+    EXPECT_EQ(rings(2), (List<std::string>{"Hourglass", "None", "None"}));
+    EXPECT_EQ(progress().coinData, 999'999);
+}
+
+TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
+    heroes(4'000'000);
+    play("click \"Legendary Ring\"\nwait 1.5\nlegible\nclick \"Raise it\"");
+    for (int press = 0; press < 4; ++press) play("key Enter\npad South");
+    play("wait 3\nlegible");
+    EXPECT_EQ(progress().coinData, 4'000'000);
+    EXPECT_THAT(play("click \"Slot 1\"\ntexts"), HasSubstr("wears one already"));
+    // Backing out of the pickers costs nothing, and brings the music back.
+    play("click \"Pickers/Heroes/Leave\"\nwait 1.5\nclick \"Raise it\"\nwait 3");
+    play("click \"Slot 3\"\nwait 0.3\nlegible\nclick \"Place 2\"");
+    for (int press = 0; press < 4; ++press) play("key Enter\npad South");
+    play("wait 3");
+    EXPECT_EQ(progress().coinData, 2'000'000);
+    EXPECT_EQ(rings(2), (List<std::string>{"Hourglass", "QuennhaleShield", "None"}));
+    boot();
+    EXPECT_EQ(rings(2)[1], "QuennhaleShield");
+    EXPECT_EQ(progress().coinData, 2'000'000);
+}
+
+TEST_F(SecretShops, AnAwakeningRestartsTheClassesSkillsAndTheNextStageSpawnsTheAwakenedForm) {
+    heroes(2'999'999);
+    play("click Awaken\nwait 1.5\nlegible\nclick Awakening/Before/Buy");
+    EXPECT_THAT(play("texts"), HasSubstr("Not enough coins"));
+    EXPECT_FALSE(progress().awakenedKnightData);
+    progress().coinData = 3'000'000;
+    play("click Awakening/Before/Buy");
+    for (int press = 0; press < 4; ++press) play("key Enter\npad South");
+    EXPECT_EQ(progress().coinData, 0);
+    EXPECT_TRUE(progress().awakenedKnightData);
+    EXPECT_EQ(game().characterSlots[0]->skill2Level, 1);
+    EXPECT_EQ(game().characterSlots[4]->skill2Level, 3);
+    EXPECT_THAT(play("wait 16\nlegible\ntexts"), HasSubstr("Dawn Knight"));
+    boot();
+    EXPECT_TRUE(progress().awakenedKnightData);
+    EXPECT_EQ(game().characterSlots[0]->skill3Level, 1);
+    game().currentArea = Area::Classic;
+    game().selectedLevelNumber = 1;
+    game().selectedCharacterA = game().selectedCharacterB = 0;
+    open();
+    EXPECT_EQ(game().playerTemplates[0], game().awakenedKnight);
+}
+
+} // namespace
