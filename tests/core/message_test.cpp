@@ -15,7 +15,10 @@ using testing::Not;
 class Messages : public GameTest {
 protected:
     void open(const std::string& key) {
-        game().ChangeSceneTo(MessageManager::scene);
+        GameManager& manager = game();
+        // The menu's first-run synopsis slows the music down, and these tests leave it half-way.
+        SoundManager::instance->ChangePitchInstantly(1);
+        manager.ChangeSceneTo(MessageManager::scene);
         MessageManager::MessageKey = key;
         driver().run_frames(2);
     }

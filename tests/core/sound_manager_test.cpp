@@ -10,6 +10,9 @@ protected:
     SoundManager& sound = *SoundManager::instance;
     const Sound boss = Sound::named("music/boss"), story = Sound::named("music/story");
 
+    // The menu's first-run synopsis slows the music down, and these tests leave it half-way.
+    Music() { sound.ChangePitchInstantly(1); }
+
     AudioSource& holder_of(Sound clip) { return sound.MusicA->clip == clip ? *sound.MusicA : *sound.MusicB; }
 };
 

@@ -10,6 +10,8 @@ GameTest::GameTest() {
 
 void GameTest::boot() {
     driver_.emplace(options, output_).finish_booting();
+    // The menu opens in its first frames; what a test sets up afterwards must not be undone by that.
+    driver_->run_frames(2);
 }
 
 std::string GameTest::play(const std::string& script) {

@@ -20,6 +20,13 @@ void Pages::GatherControls() {
     sliders = get_in_children<Slider>();
 }
 
+void Pages::GatherAllControls() {
+    buttons.clear();
+    scrollBars.clear();
+    sliders.clear();
+    GatherControls();
+}
+
 void Pages::SetUsable(bool usable) {
     // A page that is switched off has not been created yet.
     GatherControls();

@@ -20,6 +20,8 @@ public:
     void EnablePage() { SetUsable(true); }
     /// Gives the focus to its first control, if it has one.
     void ChangeSelected();
+    /// Takes all the controls below it afresh, for a page that has made some of its own.
+    void GatherAllControls();
 
 private:
     void on_create() override { GatherControls(); }

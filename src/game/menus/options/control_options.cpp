@@ -30,8 +30,8 @@ std::string names_of(std::vector<Control> controls, const std::vector<Control>& 
 } // namespace
 
 void ControlOptions::Show(const Ref<Object>& shown) {
-    for (const Ref<Object>& view : {Menus, KeyboardMouseOptions, GamePadOptions, TutorialOptions})
-        view->set_active(view == shown);
+    for (const Ref<Object>& view : {Menus, KeyboardMouseOptions, Ref<Object>(GamePadOptions), TutorialOptions})
+        if (view) view->set_active(view == shown);
     MainMenuManager::instance->PlayRandomButtonSound();
 }
 

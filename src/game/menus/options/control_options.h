@@ -10,7 +10,9 @@ class ControlOptions : public Component {
 public:
     /// The list of sub-pages.
     Ref<Object> Menus;
-    Ref<Object> KeyboardMouseOptions, GamePadOptions, TutorialOptions;
+    /// The bindings of the keys and of the pad share one sub-page, so `GamePadOptions` may stay empty.
+    Ref<Object> KeyboardMouseOptions, TutorialOptions;
+    Maybe<Object> GamePadOptions;
     Ref<Pages> Option;
 
     void ClickKeyboardMouseButton() { Show(KeyboardMouseOptions); }

@@ -12,9 +12,9 @@ void LanguageList::on_create() {
         const Ref<Button> entry = clone_under(Entry, *this);
         entry->get<LanguageChoice>()->Language = language;
         entry->get_in_children<Text>().front()->text = language;
-        page.buttons.push_back(entry);
         if (language == text::language()) page.FirstSelected = entry;
     }
+    page.GatherAllControls();
 }
 
 void LanguageChoice::Choose() {
