@@ -1,5 +1,5 @@
 #include "engine/audio/sound.h"
-#include "game/menus/shops/limit_break_shop.h"
+#include "game/menus/main_menu_manager.h"
 #include "support/stage_test.h"
 
 #include <gmock/gmock.h>
@@ -8,13 +8,22 @@ using testing::HasSubstr;
 
 namespace {
 
-/// The shop pages on the small menu of tests/content, in front of a fresh Knight with `coins`.
+/// The main menu, opened on the lobby of an area for two Knights with `coins`.
 class Shops : public StageTest {
 protected:
-    void enter(int coins) {
-        choose(Area::Classic, 1);
+    void enter(int coins, Area area = Area::Classic) {
+        choose(area, 1, 4);
         game().gameData.coinData = coins;
-        play("scene shops\nwait 1");
+        lobby();
+    }
+    void lobby() {
+        MainMenuManager::MainMenuTarget = MainMenuPages::Lobby;
+        MainMenuManager::ClickAnyKeyShowed = true;
+        play("scene 1\nwait 2");
+    }
+    /// From the lobby of the Extra or Final area, through the secret shops' page.
+    static std::string secret(const std::string& shop) {
+        return fmt::format("click \"Secret shops\"\nwait 1.5\nclick SecretShops/{}", shop);
     }
     static int warnings() { return Sound::named("warning").times_played(); }
     CharacterData& knight() { return *game().characterSlots[0]; }
@@ -102,8 +111,8 @@ TEST_F(Shops, ASupportClassIsToldThatRingsDontShortenItsCooldown) {
 }
 
 TEST_F(Shops, ALimitBreakIsPaidOnceAPressAndEveryHeroOfTheNextStageCarriesIt) {
-    enter(20000 + 40000 + 59999);
-    play("click \"Limit Break\"\nwait 1.5\nlegible");
+    enter(20000 + 40000 + 59999, Area::Extra);
+    play(secret("LimitBreak") + "\nwait 1.5\nlegible");
     for (int press = 0; press < 5; ++press) play("click Health/Buy");
     play("click Power/Buy\nclick Cooldown/Buy");
     EXPECT_EQ(progress().healthData, 2);
@@ -123,12 +132,13 @@ TEST_F(Shops, ALimitBreakIsPaidOnceAPressAndEveryHeroOfTheNextStageCarriesIt) {
 }
 
 TEST_F(Shops, TheLimitBreaksCapsFollowThePerksAndStopThere) {
-    choose(Area::Classic, 1);
+    choose(Area::Extra, 1, 4);
     progress().newGameHealth = 4;
     progress().newGamePower = 5;
     progress().healthData = 50;
     progress().coinData = 10'000'000;
-    play("scene shops\nwait 1\nclick \"Limit Break\"\nwait 1.5\nclick Health/Buy");
+    lobby();
+    play(secret("LimitBreak") + "\nwait 1.5\nclick Health/Buy");
     EXPECT_EQ(progress().healthData, 50);
     EXPECT_EQ(progress().coinData, 10'000'000);
     const std::string shown = play("texts");
@@ -138,10 +148,12 @@ TEST_F(Shops, TheLimitBreaksCapsFollowThePerksAndStopThere) {
 }
 
 TEST_F(Shops, APolishedTreasureCostsFiveMillionOnceAndLastsARestart) {
-    enter(4'999'999);
+    choose(Area::Extra, 1, 4);
+    progress().coinData = 4'999'999;
     progress().jewelTearNecklace = 1;
     progress().seaKingsBoots = 2;
-    const std::string picker = play("click \"Treasure Polisher\"\nwait 1.5\nlegible\ntexts");
+    lobby();
+    const std::string picker = play("click Treasures\nwait 1.5\nlegible\ntexts");
     EXPECT_THAT(picker, HasSubstr("Sea King's Boots +"));
     EXPECT_THAT(picker, testing::Not(HasSubstr("Medal")));
     play("click \"Jewel Tear Necklace\"\nwait 0.5\nlegible\nclick Polish");
@@ -162,12 +174,12 @@ TEST_F(Shops, APolishedTreasureCostsFiveMillionOnceAndLastsARestart) {
 
 namespace {
 
-/// The secret shops on the same small menu, with three heroes: a Knight wearing the legendary ring, a Guardian and
+/// The secret shops, with three heroes: a Knight wearing the legendary ring, a Guardian and
 /// an Archer.
 class SecretShops : public Shops {
 protected:
     void heroes(int coins) {
-        choose(Area::Extra, 1);
+        choose(Area::Extra, 1, 4);
         for (auto [slot, Class, rings] : {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
                                           std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
                                           std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
@@ -183,14 +195,14 @@ protected:
         game().AdjustRings();
         progress().coinData = coins;
         game().SaveAll();
-        play("scene shops\nwait 1");
+        lobby();
     }
     List<std::string> rings(int slot) { return game().characterSlots[slot]->ringDatas; }
 };
 
 TEST_F(SecretShops, ARingSetIsPaidOnceAndKeepsTheLegendaryRing) {
     heroes(1'000'000);
-    play("click \"Ring Sets\"\nwait 1.5\nlegible\nclick \"This hero\"");
+    play(secret("Equipment") + "\nwait 1.5\nlegible\nclick \"This hero\"");
     EXPECT_EQ(progress().coinData, 1'000'000);
     play("pad Right\nfocus Steps/Next\npad South\npad Down\nfocus \"This hero\"\npad South\nwait 2\nlegible");
     EXPECT_THAT(play("click \"Put on\"\ntexts"), HasSubstr("Pick a set first"));
@@ -210,7 +222,7 @@ TEST_F(SecretShops, ARingSetIsPaidOnceAndKeepsTheLegendaryRing) {
 
 TEST_F(SecretShops, ASetOneCoinShortIsRefusedAtTheSecondPress) {
     heroes(999'999);
-    play("click \"Ring Sets\"\nwait 1.5\nclick Steps/Next\nclick Steps/Next\nclick \"This hero\"\nwait 2");
+    play(secret("Equipment") + "\nwait 1.5\nclick Steps/Next\nclick Steps/Next\nclick \"This hero\"\nwait 2");
     const std::string guardian = play("click \"Three clocks\"\nwait 0.5\ntexts");
     EXPECT_THAT(guardian, testing::Not(HasSubstr("Cooldown")));
     play("click \"Put on\"");
@@ -221,7 +233,7 @@ TEST_F(SecretShops, ASetOneCoinShortIsRefusedAtTheSecondPress) {
 
 TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
     heroes(4'000'000);
-    play("click \"Legendary Ring\"\nwait 1.5\nlegible\nclick \"Raise it\"");
+    play(secret("Legendary") + "\nwait 1.5\nlegible\nclick \"Raise it\"");
     for (int press = 0; press < 4; ++press) play("key Enter\npad South");
     play("wait 3\nlegible");
     EXPECT_EQ(progress().coinData, 4'000'000);
@@ -240,7 +252,7 @@ TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
 
 TEST_F(SecretShops, AnAwakeningRestartsTheClassesSkillsAndTheNextStageSpawnsTheAwakenedForm) {
     heroes(2'999'999);
-    play("click Awaken\nwait 1.5\nlegible\nclick Awakening/Before/Buy");
+    play(secret("Awakening") + "\nwait 1.5\nlegible\nclick Awakening/Before/Buy");
     EXPECT_THAT(play("texts"), HasSubstr("Not enough coins"));
     EXPECT_FALSE(progress().awakenedKnightData);
     progress().coinData = 3'000'000;

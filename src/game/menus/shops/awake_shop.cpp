@@ -7,10 +7,10 @@
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/pages.h"
-#include "game/menus/paged_menu.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Menu, Info, BeforeAwakeButtons, AfterAwakeButtons,
+DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Info, BeforeAwakeButtons, AfterAwakeButtons,
          NotEnoughMoney, VanilaCalss, AwakenedClass, ClassesToFloat, ParticleParent, ParticleA, ParticleB, SquareLight,
          MagicStart, MagicEnd, SecretShopPoint, Staffs, SetAwakeShop, PurchaseClass)
 
@@ -65,11 +65,11 @@ void AwakeShop::PurchaseClass() {
     GameManager& game = *GameManager::instance;
     if (game.gameData.coinData < ActualPrice) {
         NotEnoughMoney->set_active(true);
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     bool* awakened = AwakenedFlag();
     if (!awakened || *awakened) return;
-    if (!pay(game.gameData.coinData, ActualPrice)) return Menu->PlayWarningSound();
+    if (!pay(game.gameData.coinData, ActualPrice)) return shop_menu().PlayWarningSound();
     game.AdjustClassUpgradeData(classToAwake);
     *awakened = true;
     game.AdjustClasses();
@@ -89,17 +89,17 @@ Routine AwakeShop::Awakening() {
     BeforeAwakeButtons->set_active(false);
     Info->text.clear();
     // Nothing on the page answers until the class has come down again.
-    Menu->CurrentPage().ClosePage();
+    shop_menu().CurrentPage().ClosePage();
     Sound clip;
     float point = 0;
     bookmark_music(clip, point);
     SoundManager::instance->PlaySound(MagicStart);
-    Menu->ShakeCamera(4.5f, 1);
+    shop_menu().ShakeCamera(4.5f, 1);
     SquareLight->set_active(true);
     SquareLight->color.a = 1;
     tween::fade(SquareLight, 0, 0.5f);
     ParticleParent->set_active(true);
-    Menu->speed = 25;
+    shop_menu().speed = 25;
     const float anchor = SecretShopPoint->position().y, figure = ClassesToFloat->position().y;
     tween::move_y(SecretShopPoint, anchor + camera_rise, 7.5f);
     tween::move_y(ClassesToFloat, figure + figure_rise, 7.5f);
@@ -118,7 +118,7 @@ Routine AwakeShop::Awakening() {
     tween::scale_x(SquareLight, 0, 1);
     co_await seconds(2);
 
-    Menu->speed = PagedMenu::defaultCamSpeed;
+    shop_menu().speed = PagedMenu::defaultCamSpeed;
     tween::move_y(ClassesToFloat, figure, 2.5f);
     tween::move_y(SecretShopPoint, anchor, 2.5f);
     co_await seconds(1.5f);
@@ -127,6 +127,6 @@ Routine AwakeShop::Awakening() {
     if (hurried) game.ApplyGameSpeed();
     SquareLight->set_active(false);
     SetAwakeShop();
-    Menu->CurrentPage().OpenPage();
+    shop_menu().CurrentPage().OpenPage();
     awakening_ = false;
 }

@@ -7,7 +7,6 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
-class PagedMenu;
 
 /// Coins awaken the Knight or the Archer for good, with a long ceremony that rises far above the page and back.
 class AwakeShop : public Component {
@@ -16,7 +15,6 @@ public:
     characterClass classToAwake = characterClass::Knight;
     int MobilePrice = 0;
     int ActualPrice = 0;
-    Ref<PagedMenu> Menu;
     Ref<Text> Info;
     Ref<Object> BeforeAwakeButtons, AfterAwakeButtons, NotEnoughMoney;
     /// The class before and after.

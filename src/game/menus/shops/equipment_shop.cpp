@@ -9,13 +9,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/pages.h"
-#include "game/menus/paged_menu.h"
 #include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/menus/widgets/dynamic_profile_image.h"
 
-DESCRIBE(EquipmentShop, Menu, SecretShopPoint, CharacterImage, LeftRightButtons, CharacterEquipments, CharacterSelector,
+DESCRIBE(EquipmentShop, SecretShopPoint, CharacterImage, LeftRightButtons, CharacterEquipments, CharacterSelector,
          EquipmentChanger, EquipmentButtons, HealthSetImages, PowerSetImages, CooldownSetImages, equipmentSelector,
          equipmentSelectorInitPoint, equipmentSelectorTarget, Magic, selectedSet, selectedCharacterSlotNumber,
          selectComplete, QuennhaleSword, QuennhaleShield, HealthSet, CooldownSet, PowerSet, Price, badColor,
@@ -74,7 +74,7 @@ void EquipmentShop::EnableCharacterSelector() {
     equipmentSelector->set_active(false);
     LeftRightButtons->set_active(true);
     SetCharacterSelector();
-    Menu->CurrentPage().ChangeSelected();
+    shop_menu().CurrentPage().ChangeSelected();
 }
 
 void EquipmentShop::SetCharacterSelector() {
@@ -88,7 +88,7 @@ void EquipmentShop::SetCharacterSelector() {
 
 void EquipmentShop::ClickChangeCharacter(int changeValue) {
     if (changing_) return;
-    if (GetCharacterCount() == 0) return Menu->PlayWarningSound();
+    if (GetCharacterCount() == 0) return shop_menu().PlayWarningSound();
     const int slots = GameManager::slot_count;
     int slot = selectedCharacterSlotNumber;
     if (slot < 0) slot = changeValue > 0 ? -1 : slots;
@@ -99,18 +99,18 @@ void EquipmentShop::ClickChangeCharacter(int changeValue) {
     } while (!ProfileIn(slot));
     selectedCharacterSlotNumber = slot;
     SetCharacterSelector();
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 void EquipmentShop::ClickSelectThisCharacterButton() {
     if (changing_) return;
     if (!ProfileIn(selectedCharacterSlotNumber)) {
         start(BlinkCharacterSelectorText());
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     CharacterSelector->set_active(false);
     ClickEquipmentChanger();
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 Routine EquipmentShop::BlinkCharacterSelectorText() {
@@ -164,7 +164,7 @@ void EquipmentShop::SelectEquipment(int equipmentNumber) {
     tween::fade(equipmentSelector->get<Image>(), 1, 0.75f);
     equipmentSelectorTarget->set_position(EquipmentButtons[equipmentNumber]->position());
     EquipmentChanger->text = CompareEqipment(worn(*profile), NewRings(*profile), is_support(profile->GetClass()));
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 std::string EquipmentShop::CompareEqipment(const List<Ref<RingData>>& before, const List<Ref<RingData>>& after,
@@ -191,16 +191,16 @@ void EquipmentShop::ClickEquipmentChangerConfirm() {
     if (changing_) return;
     if (!selectComplete || selectedSet < 0) {
         EquipmentChanger->text = text::get("SecretShop/PleaseSelectEquipment");
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     if (!std::exchange(EquipmentSure, true)) {
         EquipmentChanger->text = fmt::format("{} ( -{} {} )", text::get("SecretShop/EquipmentSure"), grouped(Price),
                                              text::get("0Essentials/Coins"));
-        return Menu->PlayRandomButtonSound();
+        return shop_menu().PlayRandomButtonSound();
     }
     if (GameManager::instance->gameData.coinData < Price) {
         EquipmentChanger->text = text::get("0Essentials/NotEnoughMoney");
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     changing_ = true;
     start(ChangeEquipment());
@@ -209,7 +209,7 @@ void EquipmentShop::ClickEquipmentChangerConfirm() {
 Routine EquipmentShop::ChangeEquipment() {
     GameManager& game = *GameManager::instance;
     EquipmentChanger->set_active(false);
-    Menu->PlayApplySound();
+    shop_menu().PlayApplySound();
     co_await seconds(0.25f);
     tween::scale_y(EquipmentLights, 1.5f, 0.25f);
     SoundManager::instance->PlaySoundHalf(Magic);
@@ -235,5 +235,5 @@ void EquipmentShop::ClickEquipmentChangerBack() {
     EquipmentChanger->set_active(false);
     selectComplete = false;
     EnableCharacterSelector();
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }

@@ -8,14 +8,12 @@ class Image;
 class Text;
 } // namespace engine
 class DynamicProfileImage;
-class PagedMenu;
 class RingData;
 struct CharacterData;
 
 /// Puts a whole set of three rings on one hero for a price. A legendary ring the hero wears stays where it is.
 class EquipmentShop : public Component {
 public:
-    Ref<PagedMenu> Menu;
     /// The point that the camera follows on this page: low for the hero, high for the sets.
     Ref<Transform> SecretShopPoint;
     Ref<DynamicProfileImage> CharacterImage;

@@ -5,11 +5,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
-#include "game/menus/paged_menu.h"
 #include "game/menus/profiles/profiles.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/rings/ring_data.h"
+#include "game/menus/shops/purse.h"
 
-DESCRIBE(Inventory, Menu, ringImages, ringTexts, finalStatText, Total, badColor, ShowAllEquipments, ShowEquipment)
+DESCRIBE(Inventory, ringImages, ringTexts, finalStatText, Total, badColor, ShowAllEquipments, ShowEquipment)
 
 std::string Inventory::Bad(const std::string& line) const {
     return painted(line, badColor);
@@ -49,9 +50,9 @@ void Inventory::ShowAllEquipments() {
 void Inventory::ShowEquipment(int i) {
     const CharacterData* profile = ProfileIn(GameManager::instance->selectedCharacterA);
     const RingData* ring = profile && profile->equippedRings.has_index(i) ? profile->equippedRings[i].get() : nullptr;
-    if (!ring) return Menu->PlayWarningSound();
+    if (!ring) return shop_menu().PlayWarningSound();
     const float cooldown = is_support(profile->GetClass()) ? 1 : ring->coolTimeDecrease;
     finalStatText->text = ring->Label() + "\n" + StatLines(ring->healthBonus, ring->powerBonus, cooldown);
     Total->set_active(true);
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }

@@ -6,13 +6,11 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
-class PagedMenu;
 class RingData;
 
 /// Shows the rings of the lobby's profile and what they do, all together or one at a time. It changes nothing.
 class Inventory : public Component {
 public:
-    Ref<PagedMenu> Menu;
     /// One of each for every ring place.
     List<Ref<Image>> ringImages;
     List<Ref<Text>> ringTexts;

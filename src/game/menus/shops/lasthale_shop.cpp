@@ -12,7 +12,7 @@
 #include "game/menus/shops/purse.h"
 #include "game/stage/attacks/melee.h"
 
-DESCRIBE(LasthaleShop, Menu, PrevClip, PrevMusicPoint, Info, Price, Locked, Unlocked, Activated, ButtonsA, ButtonsB,
+DESCRIBE(LasthaleShop, PrevClip, PrevMusicPoint, Info, Price, Locked, Unlocked, Activated, ButtonsA, ButtonsB,
          Characters, NotEnoughMoney, Swords, CharacterDialogues, Warp, MagicStart, Warning, ExplosionSound,
          TombstoneSprites, TombstoneExplosion, TombstoneExplosionBig, TombstoneDestroyParticle, CharacterDashEffect,
          PlayerColor, SqureLight, LazerSounds, DashNumber, InfoNumber, SkillInfo, HaleMelee, SetShop,
@@ -81,23 +81,23 @@ void LasthaleShop::SetSkillInfo() {
 void LasthaleShop::ClickInfo() {
     InfoNumber = 1 - InfoNumber;
     SetSkillInfo();
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 void LasthaleShop::SetShop() {
     Info->text = text::get("SecretShop/LasthaleTryInfo");
     SoundManager::instance->changeSpeed = 1.25f;
     bookmark_music(PrevClip, PrevMusicPoint);
-    Menu->zoom = 5;
+    shop_menu().zoom = 5;
 }
 
 void LasthaleShop::ClickBack() {
     if (busy_) return;
     SoundManager& sound = *SoundManager::instance;
     sound.changeSpeed = 2.5f;
-    Menu->zoom = 0;
-    Menu->ChangePageNumber(menu_page::lobby);
-    Menu->ClickBackToLobbyButton();
+    shop_menu().zoom = 0;
+    shop_menu().ChangePageNumber(menu_page::lobby);
+    shop_menu().ClickBackToLobbyButton();
     sound.ChangePitchInstantly(1);
     resume_music(PrevClip, PrevMusicPoint);
 }
@@ -175,7 +175,7 @@ Routine LasthaleShop::TombstoneResponsing() {
         clone(TombstoneExplosion, TombstoneSprites[1]->position());
         SoundManager::instance->PlaySoundHalf(MagicStart);
         for (int tickle = 0; tickle < 20; ++tickle) {
-            Menu->ShakeCamera(0.2f, 0.15f);
+            shop_menu().ShakeCamera(0.2f, 0.15f);
             co_await seconds(0.2f);
         }
     }
@@ -250,7 +250,7 @@ Routine LasthaleShop::Purchasing() {
         stone->set_scale(0.5f / 3);
         co_await next_frame();
         tween::scale(stone, 1, 1).ease(Ease::OutElastic);
-        Menu->ShakeCamera(2, 0.5f);
+        shop_menu().ShakeCamera(2, 0.5f);
         for (int echo = 0; echo < 2; ++echo) {
             clone(TombstoneExplosionBig, TombstoneSprites[1]->position());
             sound.PlaySoundFast(MagicStart);
@@ -263,7 +263,7 @@ Routine LasthaleShop::Purchasing() {
     tween::scale_x(SqureLight, 0, 1);
     sound.PlaySoundSlow(MagicStart);
     sound.PlaySound(ExplosionSound);
-    Menu->ShakeCamera(2, 2.5f);
+    shop_menu().ShakeCamera(2, 2.5f);
     clone(TombstoneDestroyParticle, TombstoneSprites[1]->position());
     for (const Ref<Image>& part : TombstoneSprites) part->set_active(false);
     co_await seconds(2);
@@ -279,8 +279,8 @@ Routine LasthaleShop::Purchasing() {
 
     sound.PlaySoundSlow(MagicStart);
     sound.PlaySoundSlow(ExplosionSound);
-    Menu->Cover->color = PlayerColor;
-    Menu->Cover->set_active(true);
+    shop_menu().Cover->color = PlayerColor;
+    shop_menu().Cover->set_active(true);
     co_await next_frame();
 
     // Looked at again here, where the coins go.
@@ -289,8 +289,8 @@ Routine LasthaleShop::Purchasing() {
         GameManager::instance->SaveGameData();
     }
     co_await seconds(2);
-    tween::fade(Menu->Cover, 0, 3).on_complete([menu = Menu] {
-        if (menu) menu->DisableCover();
+    tween::fade(shop_menu().Cover, 0, 3).on_complete([] {
+        if (MainMenuManager::instance) MainMenuManager::instance->DisableCover();
     });
     Unlocked->set_active(progress().lastHale != 2);
     Activated->set_active(progress().lastHale == 2);
@@ -300,7 +300,7 @@ Routine LasthaleShop::Purchasing() {
 
 void LasthaleShop::CharacterDash() {
     if (!Characters.has_index(DashNumber)) return;
-    Menu->ShakeCamera(0.2f, 1);
+    shop_menu().ShakeCamera(0.2f, 1);
     Object& figure = *Characters[DashNumber];
     figure.children().at(1)->set_active(false);
     figure.set_active(false);

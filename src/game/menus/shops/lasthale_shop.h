@@ -7,7 +7,6 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
-class MainMenuManager;
 class Melee;
 
 /// The ultimate attack's shop. Its key wakes a tombstone that answers only nine top-level heroes who each wear a
@@ -16,7 +15,6 @@ class LasthaleShop : public Component {
 public:
     static constexpr int price = 5'000'000;
 
-    Ref<MainMenuManager> Menu;
     Sound PrevClip;
     float PrevMusicPoint = 0;
     Ref<Text> Info, Price;

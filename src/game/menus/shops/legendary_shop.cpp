@@ -8,13 +8,13 @@
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/pages.h"
-#include "game/menus/paged_menu.h"
 #include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/menus/widgets/dynamic_profile_image.h"
 
-DESCRIBE(LegendaryShop, Menu, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight,
+DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight,
          QuennhaleGleam, EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight,
          PickerHeight, BeforeLegendButtons, AfterLegendButtons, Spears, Heads, selectedSlotNumber, PrevClip,
          PrevMusicPoint, CharacterSelect, EquipmentSlotSelect, Characters, CharacterSelectInfo, ringButtons, sellButton,
@@ -89,7 +89,7 @@ void LegendaryShop::PurchaseEquipment() {
     if (busy_) return;
     if (GameManager::instance->gameData.coinData < ActualPrice) {
         NotEnoughMoney->set_active(true);
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     busy_ = true;
     start(GetEquipment());
@@ -98,7 +98,7 @@ void LegendaryShop::PurchaseEquipment() {
 Routine LegendaryShop::GetEquipment() {
     if (hurried()) GameManager::instance->gameSpeed = hurried_speed;
     // Nothing on the page answers while the ring rises.
-    Menu->CurrentPage().ClosePage();
+    shop_menu().CurrentPage().ClosePage();
     const float world = Quennhale->world_scale().y;
     for (int spear = 0; spear < Spears.size(); ++spear) {
         const float side = spear_rest_[spear].x < 0 ? 1 : -1;
@@ -109,7 +109,7 @@ Routine LegendaryShop::GetEquipment() {
     Info->set_active(false);
     SoundManager::instance->PlaySound(MagicStart);
     if (!std::exchange(music_kept_, true)) bookmark_music(PrevClip, PrevMusicPoint);
-    Menu->ShakeCamera(3, 0.25f);
+    shop_menu().ShakeCamera(3, 0.25f);
     tween::move_local_y(Quennhale, ring_rest_.y + 10 / world, 0.5f);
     tween::color(Quennhale, AfterColor, 1);
     tween::turn_by(Quennhale, 180 * dice::sign(), 1);
@@ -144,7 +144,7 @@ Routine LegendaryShop::GetEquipment() {
         Spears[spear]->set_local_position(spear_rest_[spear]);
     }
     SetSecretShopYPos(PickerHeight);
-    Menu->CurrentPage().EnablePage();
+    shop_menu().CurrentPage().EnablePage();
     if (hurried()) GameManager::instance->FixGameSpeed();
 }
 
@@ -153,12 +153,12 @@ void LegendaryShop::ClickCharacterSlot(int i) {
     if (!ProfileIn(i)) return;
     if (WearsLegendary(i)) {
         CharacterSelectInfo->text = text::get("SecretShop/AlreadyEquiped");
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     SetRingSlots();
     CharacterSelect->set_active(false);
     EquipmentSlotSelect->set_active(true);
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 void LegendaryShop::SetRingSlots() {
@@ -183,7 +183,7 @@ void LegendaryShop::ClickRingSlot(int i) {
 Routine LegendaryShop::SetRing(int i) {
     GameManager& game = *GameManager::instance;
     if (hurried()) game.gameSpeed = hurried_speed;
-    Menu->CurrentPage().ClosePage();
+    shop_menu().CurrentPage().ClosePage();
     sellButton->interactable = false;
     for (const Ref<Button>& button : ringButtons) button->interactable = false;
     CharacterData& profile = *ProfileIn(selectedSlotNumber);
@@ -196,10 +196,10 @@ Routine LegendaryShop::SetRing(int i) {
         for (const Ref<Button>& button : ringButtons) button->interactable = false;
         sellButton->interactable = false;
         clone(EquipmentLight, ringSlotImages[i]->position());
-        Menu->PlayRandomButtonSound();
+        shop_menu().PlayRandomButtonSound();
         SoundManager::instance->PlaySound(MagicEnd);
     } else {
-        Menu->PlayWarningSound();
+        shop_menu().PlayWarningSound();
     }
     co_await seconds(1.5f);
     resume_music(PrevClip, PrevMusicPoint);
@@ -207,18 +207,18 @@ Routine LegendaryShop::SetRing(int i) {
     co_await seconds(1);
     EquipmentSlotSelect->set_active(false);
     SetLegendaryShop();
-    Menu->CurrentPage().OpenPage();
+    shop_menu().CurrentPage().OpenPage();
     if (hurried()) game.FixGameSpeed();
     busy_ = false;
 }
 
 void LegendaryShop::CharacterSelectBack() {
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
     if (music_kept_) resume_music(PrevClip, PrevMusicPoint);
     music_kept_ = false;
     CharacterSelect->set_active(false);
     SetLegendaryShop();
-    Menu->CurrentPage().ChangeSelected();
+    shop_menu().CurrentPage().ChangeSelected();
     busy_ = false;
 }
 
@@ -226,5 +226,5 @@ void LegendaryShop::SlotSelectBack() {
     CharacterSelectInfo->text = text::get("SecretShop/SelectCharacter");
     CharacterSelect->set_active(true);
     EquipmentSlotSelect->set_active(false);
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }

@@ -9,14 +9,12 @@ class Image;
 class Text;
 } // namespace engine
 class DynamicProfileImage;
-class PagedMenu;
 class RingData;
 
 /// Sells the legendary ring: a ceremony raises it, then the player picks a hero and a ring place for it.
 /// The coins go only once the ring is in place.
 class LegendaryShop : public Component {
 public:
-    Ref<PagedMenu> Menu;
     int MobilePrice = 0;
     int ActualPrice = 0;
     Ref<Text> Info, Price;

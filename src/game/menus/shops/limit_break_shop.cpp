@@ -3,10 +3,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/paged_menu.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(LimitBreakShop, Menu, healthInfo, powerInfo, cooldownInfo, healthLevel, powerLevel, cooldownLevel,
+DESCRIBE(LimitBreakShop, healthInfo, powerInfo, cooldownInfo, healthLevel, powerLevel, cooldownLevel,
          BubbleUpEffectPoint, BubbleExplosionEffectPoints, UpgradeExplosion, UpgradeBubbleUp, MagicStart, CoinCounter,
          MobileHealthPrice, MobilePowerPrice, MobileCoolDownPrice, ActualHealthPrice, ActualPowerPrice,
          ActualCoolDownPrice, SetShop, UpgradeHealth, UpgradePower, UpgradeCoolDown, UpgradeEffect, SaveUpgrade)
@@ -61,7 +61,7 @@ void LimitBreakShop::UpgradeCoolDown() {
 
 void LimitBreakShop::Upgrade(int& level, const List<int>& prices, const Ref<Text>& info) {
     if (level < 0 || level >= prices.size()) return;
-    if (!pay(progress().coinData, prices[level])) return Menu->PlayWarningSound();
+    if (!pay(progress().coinData, prices[level])) return shop_menu().PlayWarningSound();
     ++level;
     UpgradeEffect(&info->object());
     SetShop();
@@ -71,9 +71,9 @@ void LimitBreakShop::UpgradeEffect(Ref<Transform> upgradeButtonTransform) {
     clone(UpgradeBubbleUp, vec3(position().x, BubbleUpEffectPoint->position().y, 0));
     for (const Ref<Transform>& point : BubbleExplosionEffectPoints)
         clone(UpgradeExplosion, vec3(point->position().x, upgradeButtonTransform->position().y, 0));
-    Menu->PlayRewardSound();
+    shop_menu().PlayRewardSound();
     SoundManager::instance->PlaySound(MagicStart);
-    Menu->ShakeCamera(5, 0.25f);
+    shop_menu().ShakeCamera(5, 0.25f);
 }
 
 void LimitBreakShop::SaveUpgrade() {

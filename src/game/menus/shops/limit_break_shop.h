@@ -6,12 +6,10 @@
 namespace engine {
 class Text;
 }
-class PagedMenu;
 
 /// Coins buy health, power and cooldown levels that every hero carries. What is bought is saved as the page is left.
 class LimitBreakShop : public Component {
 public:
-    Ref<PagedMenu> Menu;
     Ref<Text> healthInfo, powerInfo, cooldownInfo;
     /// "level / cap" of each stat.
     Ref<Text> healthLevel, powerLevel, cooldownLevel;

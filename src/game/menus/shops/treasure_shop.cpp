@@ -5,10 +5,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/paged_menu.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(TreasureShop, Menu, SelectTreasurePage, UpgradeTreasurePage, SelectedTreasureIndex, OnColor,
+DESCRIBE(TreasureShop, SelectTreasurePage, UpgradeTreasurePage, SelectedTreasureIndex, OnColor,
          SelectTreasureButtons, SelectTreasureImages, SelectTreasureTexts, UpgradeTreasureTitle, UpgradeTreasureImage,
          UpgradeTreasureInfoText, BeforeUpgrade, AfterUpgrade, UpgradeSounds, UpgradeParticle, InfoNumber,
          SetTreasureSelection, ClickTreasure, ClickUpgrade, ClickInfo, SetTreasureUpgrade)
@@ -60,7 +60,7 @@ void TreasureShop::ClickTreasure(int Index) {
     SetTreasureUpgrade();
     SelectTreasurePage->set_active(false);
     UpgradeTreasurePage->set_active(true);
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }
 
 void TreasureShop::SetTreasureUpgrade() {
@@ -89,7 +89,7 @@ void TreasureShop::ClickUpgrade() {
     if (!level || *level != 1) return;
     if (!pay(GameManager::instance->gameData.coinData, price)) {
         UpgradeTreasureInfoText->text = text::get("0Essentials/NotEnoughMoney");
-        return Menu->PlayWarningSound();
+        return shop_menu().PlayWarningSound();
     }
     *level = 2;
     GameManager::instance->SaveGameData();
@@ -101,18 +101,18 @@ void TreasureShop::ClickUpgrade() {
 void TreasureShop::UpgradeFlourish() {
     clone(UpgradeParticle, UpgradeTreasureImage->position());
     for (const Sound& sound : UpgradeSounds) SoundManager::instance->PlaySound(sound);
-    Menu->ShakeCamera(5, 0.25f);
-    Image& cover = *Menu->Cover;
-    tween::kill(Menu->Cover);
+    shop_menu().ShakeCamera(5, 0.25f);
+    Image& cover = *shop_menu().Cover;
+    tween::kill(shop_menu().Cover);
     cover.set_active(true);
     cover.color = OnColor;
-    tween::fade(Menu->Cover, 0, 2.5f).on_complete([menu = Menu] {
-        if (menu) menu->DisableCover();
+    tween::fade(shop_menu().Cover, 0, 2.5f).on_complete([] {
+        if (MainMenuManager::instance) MainMenuManager::instance->DisableCover();
     });
 }
 
 void TreasureShop::ClickInfo() {
     InfoNumber = 1 - InfoNumber;
     SetTreasureUpgrade();
-    Menu->PlayRandomButtonSound();
+    shop_menu().PlayRandomButtonSound();
 }

@@ -8,14 +8,12 @@ class Button;
 class Image;
 class Text;
 } // namespace engine
-class PagedMenu;
 
 /// Coins make an owned treasure stronger: the necklace and the medal come back during a stage, the boots hurry them.
 class TreasureShop : public Component {
 public:
     static constexpr int price = 5'000'000;
 
-    Ref<PagedMenu> Menu;
     Ref<Object> SelectTreasurePage, UpgradeTreasurePage;
     int SelectedTreasureIndex = -1;
     /// The flash of the screen after an upgrade.

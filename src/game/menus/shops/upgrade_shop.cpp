@@ -3,13 +3,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/menus/paged_menu.h"
 #include "game/menus/profiles/profiles.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
 
-DESCRIBE(UpgradeShop, Menu, skill1Image, skill2Image, skill3Image, Locked, healthText, skill1Text, skill2Text,
+DESCRIBE(UpgradeShop, skill1Image, skill2Image, skill3Image, Locked, healthText, skill1Text, skill2Text,
          skill3Text, healthPrice, BuyEffect, SetShop, UpgradeHealth, UpgradeSkill1, UpgradeSkill2, UpgradeSkill3,
          SaveUpgrade)
 
@@ -59,11 +59,11 @@ void UpgradeShop::UpgradeSkill3() {
 void UpgradeShop::Upgrade(int& level, const List<int>& prices, const Text& where) {
     if (level < 0 || level >= prices.size()) return;
     const int price = prices[level];
-    if (!pay(GameManager::instance->gameData.coinData, price)) return Menu->PlayWarningSound();
+    if (!pay(GameManager::instance->gameData.coinData, price)) return shop_menu().PlayWarningSound();
     ++level;
     shopper()->coinSpended += price;
     SetShop();
-    Menu->PlayApplySound();
+    shop_menu().PlayApplySound();
     if (BuyEffect) clone(BuyEffect, where.position());
 }
 

@@ -7,12 +7,10 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
-class PagedMenu;
 
 /// Coins buy the lobby's profile another health level, or a skill level. What is bought is saved as the page is left.
 class UpgradeShop : public Component {
 public:
-    Ref<PagedMenu> Menu;
     Ref<Image> skill1Image, skill2Image, skill3Image;
     /// For a skill that is still at level 0.
     Picture Locked;
