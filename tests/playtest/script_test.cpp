@@ -32,6 +32,7 @@ TEST_F(Script, ALineThatFailsIsNamedWithItsCause) {
 
 TEST_F(Script, AClickIfShownPassesOverWhatIsNotThereAndPressesWhatIs) {
     EXPECT_NO_THROW(play("scene widget_kit \n click if Nowhere \n click if Coins \n until text \"Quenn Kelmo\" 1"));
+    EXPECT_NO_THROW(play("key Escape \n wait 0.5 \n click if Screen/Coins \n until text \"Quenn Kelmo\" 1"));
 }
 
 TEST_F(Script, DevicesReachTheGame) {

@@ -33,9 +33,9 @@ void press(Driver& driver, const std::string& text_or_path) {
 
 const Command click("click", [](Driver& driver, Line& line) { press(driver, line.word()); });
 
-// As a player answers what the game has drawn by lot: clicks the control if its text is shown, else goes on.
+// As a player answers what the game has drawn by lot: clicks the control if it is shown, else goes on.
 const Command click_if("click if", [](Driver& driver, Line& line) {
-    if (const std::string text = line.word(); shows(text)) press(driver, text);
+    if (const std::string control = line.word(); inspection::shows_control(control)) press(driver, control);
 });
 
 const Command texts("texts", [](Driver& driver, Line&) {
