@@ -242,6 +242,7 @@ void LasthaleShop::ClickPurchase() {
 Routine LasthaleShop::Purchasing() {
     SoundManager& sound = *SoundManager::instance;
     Info->text.clear();
+    NotEnoughMoney->set_active(false);
     Response.stop();
     ButtonsB->set_active(false);
     for (const Ref<Image>& stone : TombstoneSprites) tween::color(stone, PlayerColor, 6);
