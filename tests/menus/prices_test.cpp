@@ -25,9 +25,9 @@ class Prices : public GameTest {};
 
 TEST_F(Prices, EachClassicLevelPaysForWhatTheNextNeedsWithOneReplayAtMost) {
     play("until scene 1");
-    const List<LevelNeeds> campaign{{1, 1, 0, 0, 1, 0},          {2, 2, 0, 0, 3, 200},       {3, 2, 1, 0, 5, 550},
-                                    {4, 3, 1, 0, 7, 1300},       {5, 3, 2, 1, 9, 4200},      {6, 4, 2, 1, 12, 6500},
-                                    {7, 4, 3, 1, 15, 11500},     {8, 4, 3, 2, 18, 17000},    {9, 5, 3, 2, 22, 30000},
+    const List<LevelNeeds> campaign{{1, 1, 0, 0, 1, 0},      {2, 2, 0, 0, 3, 200},    {3, 2, 1, 0, 5, 550},
+                                    {4, 3, 1, 0, 7, 1300},   {5, 3, 2, 1, 9, 4200},   {6, 4, 2, 1, 12, 6500},
+                                    {7, 4, 3, 1, 15, 11500}, {8, 4, 3, 2, 18, 17000}, {9, 5, 3, 2, 22, 30000},
                                     {10, 5, 4, 3, 26, 70000}};
     const UpgradeShop& shop = *find_first<UpgradeShop>();
     for (int Class = 0; Class < int(characterClass::Length); ++Class) {
@@ -35,10 +35,9 @@ TEST_F(Prices, EachClassicLevelPaysForWhatTheNextNeedsWithOneReplayAtMost) {
         for (int next = 1; next < campaign.size(); ++next) {
             const LevelNeeds& from = campaign[next - 1];
             const LevelNeeds& to = campaign[next];
-            const int needed = cost(hero.skill1Price, from.skill1, to.skill1) +
-                               cost(hero.skill2Price, from.skill2, to.skill2) +
-                               cost(hero.skill3Price, from.skill3, to.skill3) +
-                               cost(shop.healthPrice, from.health, to.health);
+            const int needed =
+                cost(hero.skill1Price, from.skill1, to.skill1) + cost(hero.skill2Price, from.skill2, to.skill2) +
+                cost(hero.skill3Price, from.skill3, to.skill3) + cost(shop.healthPrice, from.health, to.health);
             EXPECT_LE(needed, 2 * to.paid_before) << "class " << Class << ", level " << to.level;
         }
     }

@@ -180,9 +180,10 @@ class SecretShops : public Shops {
 protected:
     void heroes(int coins) {
         choose(Area::Extra, 1, 4);
-        for (auto [slot, Class, rings] : {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
-                                          std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
-                                          std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
+        for (auto [slot, Class, rings] :
+             {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
+              std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
+              std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
             CharacterData& hero = game().characterSlots[slot].emplace();
             hero.Name = "Tester";
             hero.Class = int(Class);

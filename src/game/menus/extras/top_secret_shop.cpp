@@ -94,8 +94,9 @@ Routine TopSecretShop::UpgradedAnimation() {
 
 int* TopSecretShopProduct::Field() const {
     GameData& data = GameManager::instance->gameData;
-    const List<int*> levels{&data.newGameHealth,   &data.newGamePower,   &data.newGameTreasure, &data.newGameAcrobats,
-                            &data.newGameDemonBrothers, &data.newGameSynergy, &data.newGameFreeParty};
+    const List<int*> levels{&data.newGameHealth,   &data.newGamePower,         &data.newGameTreasure,
+                            &data.newGameAcrobats, &data.newGameDemonBrothers, &data.newGameSynergy,
+                            &data.newGameFreeParty};
     return levels.has_index(Index) ? levels[Index] : nullptr;
 }
 
@@ -127,8 +128,8 @@ void TopSecretShopProduct::SetProductData(int Data) {
 void TopSecretShopProduct::on_enable() {
     const int level = GetProductData();
     const bool sold_out = level >= Price.size();
-    PriceText->text = sold_out ? text::get("Extras/SoldOut")
-                               : fmt::format("-{} {}", Price[level], text::get("0Essentials/Key"));
+    PriceText->text =
+        sold_out ? text::get("Extras/SoldOut") : fmt::format("-{} {}", Price[level], text::get("0Essentials/Key"));
     set_alpha(object(), sold_out ? 0.5f : 1);
     SureText->set_active(false);
 }

@@ -6,13 +6,13 @@
 #include "game/core/records/class_names.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/pages.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/pages.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Info, BeforeAwakeButtons, AfterAwakeButtons,
-         NotEnoughMoney, VanilaCalss, AwakenedClass, ClassesToFloat, ParticleParent, ParticleA, ParticleB, SquareLight,
-         MagicStart, MagicEnd, SecretShopPoint, Staffs, SetAwakeShop, PurchaseClass)
+DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Info, BeforeAwakeButtons, AfterAwakeButtons, NotEnoughMoney,
+         VanilaCalss, AwakenedClass, ClassesToFloat, ParticleParent, ParticleA, ParticleB, SquareLight, MagicStart,
+         MagicEnd, SecretShopPoint, Staffs, SetAwakeShop, PurchaseClass)
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
 #include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/menus/widgets/dynamic_profile_image.h"
 
-DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight,
-         QuennhaleGleam, EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight,
-         PickerHeight, BeforeLegendButtons, AfterLegendButtons, Spears, Heads, selectedSlotNumber, PrevClip,
-         PrevMusicPoint, CharacterSelect, EquipmentSlotSelect, Characters, CharacterSelectInfo, ringButtons, sellButton,
-         ringSlotImages, ringSlotTexts, QuennhaleSword, QuennhaleShield, SetLegendaryShop, PurchaseEquipment,
-         ClickCharacterSlot, ClickRingSlot, CharacterSelectBack, SlotSelectBack)
+DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight, QuennhaleGleam,
+         EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight, PickerHeight,
+         BeforeLegendButtons, AfterLegendButtons, Spears, Heads, selectedSlotNumber, PrevClip, PrevMusicPoint,
+         CharacterSelect, EquipmentSlotSelect, Characters, CharacterSelectInfo, ringButtons, sellButton, ringSlotImages,
+         ringSlotTexts, QuennhaleSword, QuennhaleShield, SetLegendaryShop, PurchaseEquipment, ClickCharacterSlot,
+         ClickRingSlot, CharacterSelectBack, SlotSelectBack)
 
 namespace {
 
