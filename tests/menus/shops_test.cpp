@@ -251,6 +251,20 @@ TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
     EXPECT_EQ(progress().coinData, 2'000'000);
 }
 
+TEST_F(SecretShops, InALaterCycleTheCeremoniesHurryAndThenTheGameRunsAtItsSpeedAgain) {
+    heroes(2'000'000);
+    progress().newGameCount = 1;
+    play(secret("Legendary") + "\nwait 1.5\nclick \"Raise it\"\nwait 0.05");
+    EXPECT_FLOAT_EQ(game().gameSpeed, 7.5f);
+    play("wait 1");
+    EXPECT_FLOAT_EQ(game().gameSpeed, GameManager::normal_speed);
+    play("click \"Slot 5\"\nwait 0.3\nclick \"Place 1\"\nwait 0.05");
+    EXPECT_FLOAT_EQ(game().gameSpeed, 7.5f);
+    play("wait 1");
+    EXPECT_FLOAT_EQ(game().gameSpeed, GameManager::normal_speed);
+    EXPECT_EQ(rings(4)[0], "QuennhaleSword");
+}
+
 TEST_F(SecretShops, AnAwakeningRestartsTheClassesSkillsAndTheNextStageSpawnsTheAwakenedForm) {
     heroes(2'999'999);
     play(secret("Awakening") + "\nwait 1.5\nlegible\nclick Awakening/Before/Buy");
