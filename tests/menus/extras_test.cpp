@@ -65,6 +65,31 @@ TEST_F(Extras, ADoneQuestPaysOneKeyOnceAndAnOpenOneNothing) {
     EXPECT_EQ(KeyQuestPage::PageNumber, 0);
 }
 
+TEST_F(Extras, AStoryOpensWithBothOfItsQuestsOrWithThePassForOneKey) {
+    progress().knightQuest = 2;
+    progress().magicianQuest = 1;
+    progress().healerQuest = 1;
+    progress().keyData = 1;
+    enter("Epilogues");
+    const int before = warnings();
+    play("click First");
+    EXPECT_EQ(warnings(), before + 1);
+    EXPECT_THAT(play("click Second\nwait 0.2\nlegible\ntexts"), HasSubstr("theatre"));
+    play("key Escape\nwait 0.2\nclick List/Help\nwait 0.2\nclick Buy");
+    EXPECT_THAT(play("texts"), HasSubstr("Press again"));
+    // Leaving the help page forgets the first press.
+    play("click Close\nwait 0.2\nclick List/Help\nwait 0.2\nclick Buy");
+    EXPECT_EQ(progress().keyData, 1);
+    play("click Buy\nwait 0.2\nlegible");
+    EXPECT_EQ(progress().keyData, 0);
+    EXPECT_EQ(progress().newGameEpiloguePass, 1);
+    EXPECT_THROW(play("click List/Help"), std::exception);
+    play("focus List/Leave\nclick First\nwait 0.2");
+    EXPECT_THAT(play("texts"), HasSubstr("filed a complaint"));
+    play("restart\nuntil scene 1");
+    EXPECT_EQ(progress().newGameEpiloguePass, 1);
+}
+
 TEST_F(Extras, ThePerksCostKeysAndRaiseWhatTheyPromise) {
     progress().keyData = 4;
     progress().healthData = 3;

@@ -180,9 +180,10 @@ class SecretShops : public Shops {
 protected:
     void heroes(int coins) {
         choose(Area::Extra, 1, 4);
-        for (auto [slot, Class, rings] : {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
-                                          std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
-                                          std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
+        for (auto [slot, Class, rings] :
+             {std::tuple{0, characterClass::Knight, List<std::string>{"Pearl", "Quennhale", "None"}},
+              std::tuple{2, characterClass::Guardian, List<std::string>{"Hourglass", "None", "None"}},
+              std::tuple{4, characterClass::Archer, List<std::string>{"None", "None", "None"}}}) {
             CharacterData& hero = game().characterSlots[slot].emplace();
             hero.Name = "Tester";
             hero.Class = int(Class);
@@ -250,6 +251,20 @@ TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
     EXPECT_EQ(progress().coinData, 2'000'000);
 }
 
+TEST_F(SecretShops, InALaterCycleTheCeremoniesHurryAndThenTheGameRunsAtItsSpeedAgain) {
+    heroes(2'000'000);
+    progress().newGameCount = 1;
+    play(secret("Legendary") + "\nwait 1.5\nclick \"Raise it\"\nwait 0.05");
+    EXPECT_FLOAT_EQ(game().gameSpeed, 7.5f);
+    play("wait 1");
+    EXPECT_FLOAT_EQ(game().gameSpeed, GameManager::normal_speed);
+    play("click \"Slot 5\"\nwait 0.3\nclick \"Place 1\"\nwait 0.05");
+    EXPECT_FLOAT_EQ(game().gameSpeed, 7.5f);
+    play("wait 1");
+    EXPECT_FLOAT_EQ(game().gameSpeed, GameManager::normal_speed);
+    EXPECT_EQ(rings(4)[0], "QuennhaleSword");
+}
+
 TEST_F(SecretShops, AnAwakeningRestartsTheClassesSkillsAndTheNextStageSpawnsTheAwakenedForm) {
     heroes(2'999'999);
     play(secret("Awakening") + "\nwait 1.5\nlegible\nclick Awakening/Before/Buy");
@@ -271,6 +286,60 @@ TEST_F(SecretShops, AnAwakeningRestartsTheClassesSkillsAndTheNextStageSpawnsTheA
     game().selectedCharacterA = game().selectedCharacterB = 0;
     open();
     EXPECT_EQ(game().playerTemplates[0], game().awakenedKnight);
+}
+
+} // namespace
+
+namespace {
+
+/// The tombstone of the final lobby, with nine top-level heroes who each wear the legendary ring.
+class Tombstone : public Shops {
+protected:
+    void nine(int coins) {
+        choose(Area::Final, 1, 4);
+        for (int slot = 0; slot < GameManager::profile_slots; ++slot) {
+            CharacterData& hero = game().characterSlots[slot].emplace();
+            hero.Name = "Tester";
+            hero.Class = slot;
+            hero.Level = StoredProfile::top_level;
+            hero.ringDatas = {"Quennhale", "None", "None"};
+        }
+        game().AdjustRings();
+        progress().finalLevel = 3;
+        progress().lastHale = 1;
+        progress().coinData = coins;
+        game().SaveAll();
+        lobby();
+        play("click \"Ultimate skill\"\nwait 1.5\nlegible");
+    }
+};
+
+TEST_F(Tombstone, ItRefusesEightRingsAndSellsTheAttackOnceForItsPrice) {
+    nine(5'000'000);
+    // Pressing again while it thinks does nothing more.
+    play("click \"Wake it\"\nkey Enter\npad South\nuntil text \"Take it\" 20\nlegible");
+    play("click \"Not yet\"\nuntil text \"Wake it\" 10\nlegible");
+
+    game().characterSlots[3]->equippedRings[0] = nullptr;
+    play("click \"Wake it\"\nuntil text \"It wants nine heroes\" 20\nuntil text \"Wake it\" 10");
+    game().AdjustRings();
+
+    progress().coinData = 4'999'999;
+    play("click \"Wake it\"\nuntil text \"Take it\" 20\nclick \"Take it\"");
+    EXPECT_THAT(play("texts"), HasSubstr("Not enough coins"));
+    EXPECT_EQ(progress().lastHale, 1);
+    progress().coinData = 5'000'000;
+    play("click \"Take it\"");
+    for (int press = 0; press < 4; ++press) play("key Enter\npad South\nwait 1");
+    play("until text \"2,000 damage\" 20\nwait 3\nlegible");
+    EXPECT_EQ(progress().lastHale, 2);
+    EXPECT_EQ(progress().coinData, 0);
+    EXPECT_THAT(play("texts"), HasSubstr("2,000 damage"));
+    play("key Escape\nwait 1.5");
+    EXPECT_EQ(get("MainMenuManager.PageNumber"), "5");
+    boot();
+    EXPECT_EQ(progress().lastHale, 2);
+    EXPECT_EQ(progress().coinData, 0);
 }
 
 } // namespace

@@ -26,9 +26,9 @@ const List<std::pair<int, int>> pairs{{0, 1}, {5, 6}, {7, 8}};
 
 int Epilogues::GetQuestData(int Index) {
     const GameData& data = GameManager::instance->gameData;
-    const List<int> quests{data.knightQuest, data.archerQuest,   data.warriorQuest,  data.wizardQuest,
-                           data.paladinQuest, data.magicianQuest, data.healerQuest,   data.guardianQuest,
-                           data.summonerQuest};
+    const List<int> quests{data.knightQuest, data.archerQuest,   data.warriorQuest,
+                           data.wizardQuest, data.paladinQuest,  data.magicianQuest,
+                           data.healerQuest, data.guardianQuest, data.summonerQuest};
     return quests.has_index(Index) ? quests[Index] : -1;
 }
 

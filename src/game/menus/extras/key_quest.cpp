@@ -7,15 +7,15 @@
 #include "game/core/services/achievement_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
 
-DESCRIBE(KeyQuest, QuestIndex, KeyIcon, KeyIconSize, Icon, Incompleted, Completed, StateText, GetQuestData, SetQuestData, SetQuest, GetReward)
+DESCRIBE(KeyQuest, QuestIndex, KeyIcon, KeyIconSize, Icon, Incompleted, Completed, StateText, GetQuestData,
+         SetQuestData, SetQuest, GetReward)
 DESCRIBE(KeyQuestPage, PageNumber, Quests, Setquests, ClickChangePage)
 
 int* KeyQuest::Field() const {
     GameData& data = GameManager::instance->gameData;
-    const List<int*> quests{&data.knightQuest,   &data.archerQuest,  &data.warriorQuest,
-                            &data.wizardQuest,   &data.paladinQuest, &data.magicianQuest,
-                            &data.healerQuest,   &data.guardianQuest, &data.summonerQuest,
-                            &data.hardModeQuest};
+    const List<int*> quests{&data.knightQuest,   &data.archerQuest,   &data.warriorQuest, &data.wizardQuest,
+                            &data.paladinQuest,  &data.magicianQuest, &data.healerQuest,  &data.guardianQuest,
+                            &data.summonerQuest, &data.hardModeQuest};
     return quests.has_index(QuestIndex) ? quests[QuestIndex] : nullptr;
 }
 

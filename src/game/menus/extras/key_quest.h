@@ -6,7 +6,7 @@
 namespace engine {
 class Image;
 class Text;
-}
+} // namespace engine
 
 /// One key quest: beat the final boss with a class, or on hard. A done quest pays its key here, once.
 class KeyQuest : public Component {

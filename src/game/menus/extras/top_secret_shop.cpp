@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/effects/particle_stabilizer.h"
 #include "game/core/game_manager.h"
+#include "game/core/helper_functions.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
 #include "game/menus/pages.h"
@@ -20,12 +21,6 @@ namespace {
 
 ExtraMenuManager& menu() {
     return *ExtraMenuManager::instance;
-}
-
-/// Every text and image of an object and its children, at once.
-void set_alpha(Object& root, float alpha) {
-    for (const Ref<Image>& image : root.get_in_children<Image>()) image->color.a = alpha;
-    for (const Ref<Text>& label : root.get_in_children<Text>()) label->color.a = alpha;
 }
 
 void toggle(Object& object) {
@@ -50,7 +45,7 @@ void TopSecretShop::SetCatalogue() {
     for (int index = 0; index < ProductButtons.size() && index < Products.size(); ++index) {
         const TopSecretShopProduct& product = *Products[index];
         const bool sold_out = product.GetProductData() >= product.Price.size();
-        set_alpha(ProductButtons[index]->object(), sold_out ? 0.25f : 1);
+        HelperFunctions::SetAlpha(ProductButtons[index]->object(), sold_out ? 0.25f : 1);
     }
     const GameData& data = GameManager::instance->gameData;
     Health->text = stat_line("Stat/Health", "5", data.newGameHealth, 4);
@@ -94,8 +89,9 @@ Routine TopSecretShop::UpgradedAnimation() {
 
 int* TopSecretShopProduct::Field() const {
     GameData& data = GameManager::instance->gameData;
-    const List<int*> levels{&data.newGameHealth,   &data.newGamePower,   &data.newGameTreasure, &data.newGameAcrobats,
-                            &data.newGameDemonBrothers, &data.newGameSynergy, &data.newGameFreeParty};
+    const List<int*> levels{&data.newGameHealth,   &data.newGamePower,         &data.newGameTreasure,
+                            &data.newGameAcrobats, &data.newGameDemonBrothers, &data.newGameSynergy,
+                            &data.newGameFreeParty};
     return levels.has_index(Index) ? levels[Index] : nullptr;
 }
 
@@ -127,9 +123,9 @@ void TopSecretShopProduct::SetProductData(int Data) {
 void TopSecretShopProduct::on_enable() {
     const int level = GetProductData();
     const bool sold_out = level >= Price.size();
-    PriceText->text = sold_out ? text::get("Extras/SoldOut")
-                               : fmt::format("-{} {}", Price[level], text::get("0Essentials/Key"));
-    set_alpha(object(), sold_out ? 0.5f : 1);
+    PriceText->text =
+        sold_out ? text::get("Extras/SoldOut") : fmt::format("-{} {}", Price[level], text::get("0Essentials/Key"));
+    HelperFunctions::SetAlpha(object(), sold_out ? 0.5f : 1);
     SureText->set_active(false);
 }
 

@@ -10,8 +10,8 @@
 #include "game/menus/pages.h"
 
 DESCRIBE(NewGameManager, instance, StartPage, SelectedDifficulty, SelectedGameMode, Ambient, Main, Cover, Cam, CamShake,
-         Particles, randomButtonSounds, ApplySound, WarningSound, StartSounds, Cursor, PlayApplySound,
-         PlayWarningSound, PlayRandomButtonSound, PlayRandomButtonSoundFastHalf, StartNewGamePlus, BackToMainMenu)
+         Particles, randomButtonSounds, ApplySound, WarningSound, StartSounds, Cursor, PlayApplySound, PlayWarningSound,
+         PlayRandomButtonSound, PlayRandomButtonSoundFastHalf, StartNewGamePlus, BackToMainMenu)
 
 namespace {
 

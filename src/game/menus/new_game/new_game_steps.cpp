@@ -117,8 +117,8 @@ void NewGameConfirm::Refresh() {
     const std::string times = cycle_times(GameManager::instance->gameData.newGameCount);
     const std::string cycle = text::get("0Essentials/NewGamePlus", {{"Times", times}});
     ConfirmTitle->text = text::get("NewGame/Confirm", {{"NewGame", cycle}, {"Times", times}});
-    GameInfo->text = text::get(mode_term(choice.SelectedGameMode)) + " - " +
-                     text::get(difficulty_term(choice.SelectedDifficulty));
+    GameInfo->text =
+        text::get(mode_term(choice.SelectedGameMode)) + " - " + text::get(difficulty_term(choice.SelectedDifficulty));
     show_stars(Stars, choice.SelectedDifficulty);
     KeyReward->text = fmt::format("{} : {}", text::get("NewGame/RewardKey"),
                                   NewGameManager::KeyReward(choice.SelectedDifficulty, choice.SelectedGameMode));

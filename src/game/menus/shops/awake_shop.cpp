@@ -6,18 +6,16 @@
 #include "game/core/records/class_names.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/pages.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/pages.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Info, BeforeAwakeButtons, AfterAwakeButtons,
-         NotEnoughMoney, VanilaCalss, AwakenedClass, ClassesToFloat, ParticleParent, ParticleA, ParticleB, SquareLight,
-         MagicStart, MagicEnd, SecretShopPoint, Staffs, SetAwakeShop, PurchaseClass)
+DESCRIBE(AwakeShop, classToAwake, MobilePrice, ActualPrice, Info, BeforeAwakeButtons, AfterAwakeButtons, NotEnoughMoney,
+         VanilaCalss, AwakenedClass, ClassesToFloat, ParticleParent, ParticleA, ParticleB, SquareLight, MagicStart,
+         MagicEnd, SecretShopPoint, Staffs, SetAwakeShop, PurchaseClass)
 
 namespace {
 
-/// In a later cycle the shops' ceremonies are hurried along.
-constexpr float hurried_speed = 7.5f;
 /// How far the ceremony rises above the page, in world units.
 constexpr float camera_rise = 43.5f, figure_rise = 50;
 
@@ -79,9 +77,7 @@ void AwakeShop::PurchaseClass() {
 }
 
 Routine AwakeShop::Awakening() {
-    GameManager& game = *GameManager::instance;
-    const bool hurried = game.gameData.newGameCount > 0;
-    if (hurried) game.gameSpeed = hurried_speed;
+    hurry();
     for (int staff = 0; staff < Staffs.size(); ++staff) {
         Staffs[staff]->set_y(staff_rest_[staff] + 2.5f);
         tween::move_y(Staffs[staff], staff_rest_[staff], 1).ease(Ease::OutElastic);
@@ -124,7 +120,7 @@ Routine AwakeShop::Awakening() {
     co_await seconds(1.5f);
     resume_music(clip, point);
     co_await seconds(1);
-    if (hurried) game.ApplyGameSpeed();
+    unhurry();
     SquareLight->set_active(false);
     SetAwakeShop();
     shop_menu().CurrentPage().OpenPage();

@@ -8,10 +8,10 @@
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
 #include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/menus/widgets/dynamic_profile_image.h"
 
@@ -151,7 +151,8 @@ List<Ref<RingData>> EquipmentShop::NewRings(const CharacterData& profile) const 
     List<Ref<RingData>> rings;
     const Ref<RingData> legendary = is_support(profile.GetClass()) ? QuennhaleShield : QuennhaleSword;
     for (int place = 0; place < StoredProfile::ring_places; ++place)
-        rings.push_back(is_legendary(profile.equippedRings[place]) ? legendary : Ref<RingData>(Set(selectedSet)[place]));
+        rings.push_back(is_legendary(profile.equippedRings[place]) ? legendary
+                                                                   : Ref<RingData>(Set(selectedSet)[place]));
     return rings;
 }
 
@@ -180,7 +181,8 @@ std::string EquipmentShop::CompareEqipment(const List<Ref<RingData>>& before, co
     if (power > 0) lines.push_back(fmt::format("{} + {}%", text::get("Stat/Power"), power));
     if (power < 0) lines.push_back(painted(fmt::format("{} - {}%", text::get("Stat/Power"), -power), badColor));
     if (cooldown > 0) lines.push_back(fmt::format("{} - {}%", text::get("Stat/Cooltime"), cooldown));
-    if (cooldown < 0) lines.push_back(painted(fmt::format("{} + {}%", text::get("Stat/Cooltime"), -cooldown), badColor));
+    if (cooldown < 0)
+        lines.push_back(painted(fmt::format("{} + {}%", text::get("Stat/Cooltime"), -cooldown), badColor));
     if (lines.empty()) return painted(text::get("Stat/No_Effect"), badColor);
     std::string joined = lines[0];
     for (int line = 1; line < lines.size(); ++line) joined += " , " + lines[line];

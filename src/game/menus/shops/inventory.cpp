@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
-#include "game/menus/profiles/profiles.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
 
@@ -23,7 +23,8 @@ std::string Inventory::StatLines(int health, float power, float cooldown) const 
     if (power > 1) lines.push_back(fmt::format("{} +{}%", text::get("Stat/Power"), factor_percent(power)));
     if (power < 1) lines.push_back(Bad(fmt::format("{}{}%", text::get("Stat/Power"), factor_percent(power))));
     if (cooldown < 1) lines.push_back(fmt::format("{} {}%", text::get("Stat/Cooltime"), factor_percent(cooldown)));
-    if (cooldown > 1) lines.push_back(Bad(fmt::format("{} + {}%", text::get("Stat/Cooltime"), factor_percent(cooldown))));
+    if (cooldown > 1)
+        lines.push_back(Bad(fmt::format("{} + {}%", text::get("Stat/Cooltime"), factor_percent(cooldown))));
     if (lines.empty()) return text::get("Stat/No_Effect");
     std::string joined = lines[0];
     for (int line = 1; line < lines.size(); ++line) joined += "\n" + lines[line];

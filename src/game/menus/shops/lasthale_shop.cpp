@@ -15,8 +15,8 @@
 DESCRIBE(LasthaleShop, PrevClip, PrevMusicPoint, Info, Price, Locked, Unlocked, Activated, ButtonsA, ButtonsB,
          Characters, NotEnoughMoney, Swords, CharacterDialogues, Warp, MagicStart, Warning, ExplosionSound,
          TombstoneSprites, TombstoneExplosion, TombstoneExplosionBig, TombstoneDestroyParticle, CharacterDashEffect,
-         PlayerColor, SqureLight, LazerSounds, DashNumber, InfoNumber, SkillInfo, HaleMelee, SetShop,
-         ClickBack, ClickTry, ClickPurchase, ClickStop, ClickInfo)
+         PlayerColor, SqureLight, LazerSounds, DashNumber, InfoNumber, SkillInfo, HaleMelee, SetShop, ClickBack,
+         ClickTry, ClickPurchase, ClickStop, ClickInfo)
 
 namespace {
 
@@ -74,8 +74,8 @@ void LasthaleShop::on_create() {
 
 void LasthaleShop::SetSkillInfo() {
     const std::string key = InfoNumber == 0 ? "Treasure/LasthaleInfo" : "Treasure/LasthaleExtraInfo";
-    SkillInfo->text = text::get(key, {{"DamageAmount", grouped(HaleMelee->extraPower)},
-                                      {"EquipmentName", text::get("Equipments/Quennhale")}});
+    SkillInfo->text = text::get(
+        key, {{"DamageAmount", grouped(HaleMelee->extraPower)}, {"EquipmentName", text::get("Equipments/Quennhale")}});
 }
 
 void LasthaleShop::ClickInfo() {
@@ -242,6 +242,7 @@ void LasthaleShop::ClickPurchase() {
 Routine LasthaleShop::Purchasing() {
     SoundManager& sound = *SoundManager::instance;
     Info->text.clear();
+    NotEnoughMoney->set_active(false);
     Response.stop();
     ButtonsB->set_active(false);
     for (const Ref<Image>& stone : TombstoneSprites) tween::color(stone, PlayerColor, 6);

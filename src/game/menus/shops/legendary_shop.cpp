@@ -5,36 +5,27 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/helper_functions.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
 #include "game/menus/profiles/profiles.h"
 #include "game/menus/rings/ring_data.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 #include "game/menus/widgets/dynamic_profile_image.h"
 
-DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight,
-         QuennhaleGleam, EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight,
-         PickerHeight, BeforeLegendButtons, AfterLegendButtons, Spears, Heads, selectedSlotNumber, PrevClip,
-         PrevMusicPoint, CharacterSelect, EquipmentSlotSelect, Characters, CharacterSelectInfo, ringButtons, sellButton,
-         ringSlotImages, ringSlotTexts, QuennhaleSword, QuennhaleShield, SetLegendaryShop, PurchaseEquipment,
-         ClickCharacterSlot, ClickRingSlot, CharacterSelectBack, SlotSelectBack)
+DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight, QuennhaleGleam,
+         EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight, PickerHeight,
+         BeforeLegendButtons, AfterLegendButtons, Spears, Heads, selectedSlotNumber, PrevClip, PrevMusicPoint,
+         CharacterSelect, EquipmentSlotSelect, Characters, CharacterSelectInfo, ringButtons, sellButton, ringSlotImages,
+         ringSlotTexts, QuennhaleSword, QuennhaleShield, SetLegendaryShop, PurchaseEquipment, ClickCharacterSlot,
+         ClickRingSlot, CharacterSelectBack, SlotSelectBack)
 
 namespace {
 
-constexpr float hurried_speed = 7.5f;
 /// As many legendary rings as there can be heroes.
 constexpr int complete_count = 9;
-
-bool hurried() {
-    return GameManager::instance->gameData.newGameCount > 0;
-}
-
-void set_alpha(Object& root, float alpha) {
-    for (const Ref<Image>& image : root.get_in_children<Image>()) image->color.a = alpha;
-    for (const Ref<Text>& label : root.get_in_children<Text>()) label->color.a = alpha;
-}
 
 } // namespace
 
@@ -96,7 +87,7 @@ void LegendaryShop::PurchaseEquipment() {
 }
 
 Routine LegendaryShop::GetEquipment() {
-    if (hurried()) GameManager::instance->gameSpeed = hurried_speed;
+    hurry();
     // Nothing on the page answers while the ring rises.
     shop_menu().CurrentPage().ClosePage();
     const float world = Quennhale->world_scale().y;
@@ -137,7 +128,7 @@ Routine LegendaryShop::GetEquipment() {
     CharacterSelect->set_active(false);
     CharacterSelect->set_active(true);
     for (int slot = 0; slot < Characters.size(); ++slot)
-        set_alpha(Characters[slot]->object(), !ProfileIn(slot) || WearsLegendary(slot) ? 0.25f : 1);
+        HelperFunctions::SetAlpha(Characters[slot]->object(), !ProfileIn(slot) || WearsLegendary(slot) ? 0.25f : 1);
     EquipmentSlotSelect->set_active(false);
     for (int spear = 0; spear < Spears.size(); ++spear) {
         Spears[spear]->set_local_angle(-70);
@@ -145,7 +136,7 @@ Routine LegendaryShop::GetEquipment() {
     }
     SetSecretShopYPos(PickerHeight);
     shop_menu().CurrentPage().EnablePage();
-    if (hurried()) GameManager::instance->FixGameSpeed();
+    unhurry();
 }
 
 void LegendaryShop::ClickCharacterSlot(int i) {
@@ -182,7 +173,7 @@ void LegendaryShop::ClickRingSlot(int i) {
 
 Routine LegendaryShop::SetRing(int i) {
     GameManager& game = *GameManager::instance;
-    if (hurried()) game.gameSpeed = hurried_speed;
+    hurry();
     shop_menu().CurrentPage().ClosePage();
     sellButton->interactable = false;
     for (const Ref<Button>& button : ringButtons) button->interactable = false;
@@ -208,7 +199,7 @@ Routine LegendaryShop::SetRing(int i) {
     EquipmentSlotSelect->set_active(false);
     SetLegendaryShop();
     shop_menu().CurrentPage().OpenPage();
-    if (hurried()) game.FixGameSpeed();
+    unhurry();
     busy_ = false;
 }
 

@@ -13,3 +13,7 @@ std::string price_or_max(const List<int>& prices, int level);
 
 /// The menu that every shop of the main menu plays its sounds, shakes and page changes through.
 MainMenuManager& shop_menu();
+
+/// In a later cycle the shops' ceremonies are hurried along; `hurry` starts that and `unhurry` ends it.
+void hurry();
+void unhurry();

@@ -8,10 +8,10 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/shops/purse.h"
 
-DESCRIBE(TreasureShop, SelectTreasurePage, UpgradeTreasurePage, SelectedTreasureIndex, OnColor,
-         SelectTreasureButtons, SelectTreasureImages, SelectTreasureTexts, UpgradeTreasureTitle, UpgradeTreasureImage,
-         UpgradeTreasureInfoText, BeforeUpgrade, AfterUpgrade, UpgradeSounds, UpgradeParticle, InfoNumber,
-         SetTreasureSelection, ClickTreasure, ClickUpgrade, ClickInfo, SetTreasureUpgrade)
+DESCRIBE(TreasureShop, SelectTreasurePage, UpgradeTreasurePage, SelectedTreasureIndex, OnColor, SelectTreasureButtons,
+         SelectTreasureImages, SelectTreasureTexts, UpgradeTreasureTitle, UpgradeTreasureImage, UpgradeTreasureInfoText,
+         BeforeUpgrade, AfterUpgrade, UpgradeSounds, UpgradeParticle, InfoNumber, SetTreasureSelection, ClickTreasure,
+         ClickUpgrade, ClickInfo, SetTreasureUpgrade)
 
 namespace {
 
@@ -28,7 +28,8 @@ int* level_field(int index) {
 }
 
 std::string treasure_title(int index) {
-    return text::get("Treasure/" + TreasureShop::TreasureName(index)) + (TreasureShop::TreasureLevel(index) > 1 ? " +" : "");
+    return text::get("Treasure/" + TreasureShop::TreasureName(index)) +
+           (TreasureShop::TreasureLevel(index) > 1 ? " +" : "");
 }
 
 } // namespace

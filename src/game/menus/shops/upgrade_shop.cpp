@@ -3,15 +3,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/menus/profiles/profiles.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/profiles/profiles.h"
 #include "game/menus/shops/purse.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
 
-DESCRIBE(UpgradeShop, skill1Image, skill2Image, skill3Image, Locked, healthText, skill1Text, skill2Text,
-         skill3Text, healthPrice, BuyEffect, SetShop, UpgradeHealth, UpgradeSkill1, UpgradeSkill2, UpgradeSkill3,
-         SaveUpgrade)
+DESCRIBE(UpgradeShop, skill1Image, skill2Image, skill3Image, Locked, healthText, skill1Text, skill2Text, skill3Text,
+         healthPrice, BuyEffect, SetShop, UpgradeHealth, UpgradeSkill1, UpgradeSkill2, UpgradeSkill3, SaveUpgrade)
 
 namespace {
 
