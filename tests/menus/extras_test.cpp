@@ -120,6 +120,9 @@ TEST_F(Extras, ThePerksCostKeysAndRaiseWhatTheyPromise) {
     play("click \"The Acrobats\"\nwait 0.2\nclick Buy\nwait 2.5");
     EXPECT_TRUE(progress().powerUpMagician);
     EXPECT_TRUE(progress().powerUpHealer);
+    // The next stage spawns the powered-up forms.
+    EXPECT_EQ(game().playerTemplates[int(characterClass::Magician)], game().powerUpMagician);
+    EXPECT_EQ(game().playerTemplates[int(characterClass::Healer)], game().powerUpHealer);
     play("restart\nuntil scene 1");
     EXPECT_EQ(progress().newGameAcrobats, 1);
     EXPECT_EQ(progress().healthData, 5);

@@ -1,5 +1,7 @@
 #include "engine/audio/sound.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/shops/legendary_shop.h"
 #include "support/stage_test.h"
 
 #include <gmock/gmock.h>
@@ -234,17 +236,25 @@ TEST_F(SecretShops, ASetOneCoinShortIsRefusedAtTheSecondPress) {
 
 TEST_F(SecretShops, TheLegendaryRingIsPaidWhenItIsPlacedAndNotBeforeOrTwice) {
     heroes(4'000'000);
+    const Sound music = SoundManager::instance->GetCurrentClip();
     play(secret("Legendary") + "\nwait 1.5\nlegible\nclick \"Raise it\"");
     for (int press = 0; press < 4; ++press) play("key Enter\npad South");
     play("wait 3\nlegible");
     EXPECT_EQ(progress().coinData, 4'000'000);
     EXPECT_THAT(play("click \"Slot 1\"\ntexts"), HasSubstr("wears one already"));
     // Backing out of the pickers costs nothing, and brings the music back.
-    play("click \"Pickers/Heroes/Leave\"\nwait 1.5\nclick \"Raise it\"\nwait 3");
+    play("click \"Pickers/Heroes/Leave\"\nwait 1.5");
+    EXPECT_EQ(SoundManager::instance->GetCurrentClip(), music);
+    EXPECT_TRUE(music);
+    // A press that slipped through during the ceremony neither starts it again nor loses the menu's music.
+    play("click \"Raise it\"\nwait 0.5");
+    find_first<LegendaryShop>()->PurchaseEquipment();
+    play("wait 3");
     play("click \"Slot 3\"\nwait 0.3\nlegible\nclick \"Place 2\"");
     for (int press = 0; press < 4; ++press) play("key Enter\npad South");
     play("wait 3");
     EXPECT_EQ(progress().coinData, 2'000'000);
+    EXPECT_EQ(SoundManager::instance->GetCurrentClip(), music);
     EXPECT_EQ(rings(2), (List<std::string>{"Hourglass", "QuennhaleShield", "None"}));
     boot();
     EXPECT_EQ(rings(2)[1], "QuennhaleShield");
