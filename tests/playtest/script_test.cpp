@@ -47,6 +47,11 @@ TEST_F(Script, TheSameSeedAndScriptGiveTheSameOutput) {
     EXPECT_NE(output(8), first) << "the seed makes a difference";
 }
 
+TEST_F(Script, AClickIfShownPassesOverWhatIsNotThereAndPressesWhatIs) {
+    EXPECT_NO_THROW(play("scene widget_kit \n click if Nowhere \n click if Coins \n until text \"Quenn Kelmo\" 1"));
+    EXPECT_NO_THROW(play("key Escape \n wait 0.5 \n click if Screen/Coins \n until text \"Quenn Kelmo\" 1"));
+}
+
 TEST_F(Script, DevicesReachTheGame) {
     play("scene empty \n key a down \n pad LeftTrigger 1 \n pointer 100 80 down \n touch 3 5 5 down");
     EXPECT_EQ(input::axis("Move"), -1);
