@@ -113,7 +113,8 @@ const std::map<std::string, std::string> completed_in_code{
     {"PartyEditor/Restrict{}", "the two challenges that turn classes away; the lobby's tests open both"},
     {"Options/Key", "a key without a name of its own is shown by its own letters"},
     {"Options/Pad", "a pad control without a name of its own is shown by its own name"},
-    {"Achievements/", "a key of the saves, not a term"},
+    {"Achievements/",
+     "the saves' key of an achievement; the names are terms of the achievement rows, which content checks"},
 };
 
 TEST(TermKeys, EveryKeyThatCodeNamesHasAText) {
