@@ -52,7 +52,9 @@ float MirageBoss::HealthShare() const {
 void MirageBoss::on_start() {
     warriorChaseSpeed = 1;
     paladinWatchSpeed = 10;
-    for (const Ref<Collider>& wall : wallCols) bodyCol->ignore(*wall);
+    // It drifts through the walls that it is given, all of it; its solid keeps it out of the rest of the arena.
+    for (const Ref<Collider>& part : get_in_children<Collider>())
+        for (const Ref<Collider>& wall : wallCols) part->ignore(*wall);
     start(Appear());
 }
 
