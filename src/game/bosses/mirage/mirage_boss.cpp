@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/events/tween_event.h"
 #include "game/core/records/character_data.h"
-#include "game/menus/profiles/profiles.h"
+#include "game/core/records/class_names.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
 #include "game/stage/player/player.h"
@@ -60,7 +60,7 @@ void MirageBoss::on_start() {
 
 void MirageBoss::on_frame() {
     if (enemy->obscuredHealth > 0) {
-        typeText->text = is_form(currentType) ? text::get("Classes/" + ClassKey(currentType)) : "-";
+        typeText->text = is_form(currentType) ? text::get(class_term(currentType)) : "-";
         enemy->SetHealthBar(healthBar, healthText, {5, 0.1f});
     }
     patternCoolTime = HealthShare();
