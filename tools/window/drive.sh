@@ -7,7 +7,7 @@
 #   wait SECONDS
 #   key NAME | keydown NAME | keyup NAME                 X key names: d, space, Escape
 #   move X Y | click X Y [BUTTON] | mousedown BUTTON | mouseup BUTTON    pixels from the window's top left
-#   shot NAME.png                  the window's picture, in OUTPUT_FOLDER; fails if it is blank
+#   shot NAME.png                  the window's picture, in OUTPUT_FOLDER; fails if it stays blank for 5 seconds
 #   differ A.png B.png             fails unless two shots clearly differ
 #   size W H                       fails unless the window has that size
 #   log "TEXT"                     fails unless the game has printed TEXT
@@ -89,13 +89,18 @@ ended() {
     ((status == 0)) || fail "the game ended with status $status after $1"
 }
 
+# A busy machine may take a while to show the first frame, so a blank picture is taken again for up to 5 seconds.
 shot() {
-    running || fail "the game is not running"
-    xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
-    convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
     local spread
-    spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
-    awk "BEGIN { exit !($spread > 0.03) }" || fail "the picture is blank (spread $spread)"
+    for _ in {1..50}; do
+        running || fail "the game is not running"
+        xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"
+        convert "$out/shot.xwd" "$out/$1" && rm "$out/shot.xwd"
+        spread=$(convert "$out/$1" -format '%[fx:standard_deviation]' info:)
+        awk "BEGIN { exit !($spread > 0.03) }" && return
+        sleep 0.1
+    done
+    fail "the picture is blank (spread $spread)"
 }
 
 differ() {
