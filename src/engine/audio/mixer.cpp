@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/core/loading.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void Mixer::load_scene_effects() {
 
 const SampleBuffer& Mixer::samples_of(Sound sound) {
     if (!effects_.contains(sound.name())) {
+        loading::count(loading::Work::FileRead);
         SoundFile file(sound.file());
         effects_[sound.name()].fill(file, file.frames());
     }

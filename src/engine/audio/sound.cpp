@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_file.h"
 #include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "engine/scene/world.h"
 
 #include <fmt/core.h>
@@ -72,7 +73,10 @@ std::string Sound::file() const {
 
 float Sound::length() const {
     if (!entry_) return 0;
-    if (!entry_->length) entry_->length = float(SoundFile(file()).length());
+    if (!entry_->length) {
+        loading::count(loading::Work::FileRead);
+        entry_->length = float(SoundFile(file()).length());
+    }
     return *entry_->length;
 }
 

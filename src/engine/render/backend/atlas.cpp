@@ -1,5 +1,6 @@
 #include "engine/render/backend/atlas.h"
 
+#include "engine/core/loading.h"
 #include "engine/render/artwork.h"
 
 #include <algorithm>
@@ -145,6 +146,7 @@ Atlas::Prepared Atlas::prepare(const Bitmap& bitmap) {
 }
 
 Atlas::Place Atlas::upload(Prepared prepared) {
+    loading::count(loading::Work::PictureUpload);
     Place place;
     place.size = prepared.reductions.front().size;
     find_room(place);

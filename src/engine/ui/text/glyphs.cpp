@@ -2,6 +2,7 @@
 
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text/terms.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ const LetterShape& letter_shape(char32_t character) {
         entry->second = {add_glyph(field.pixels.x, field.pixels.y, field.distances), {field.min, field.max}};
     return entry->second;
 }
+
+namespace {
+
+const world::System prepare_for_scene(world::Phase::SceneLoaded, prepare_letters);
+
+} // namespace
 
 void prepare_letters() {
     static int made_for = -1;
