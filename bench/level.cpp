@@ -5,8 +5,17 @@
 
 #include <fmt/format.h>
 
-LevelRun::LevelRun(int scene, glm::ivec2 size) : driver_({.size = size}, output_) {
+GameRun::GameRun(glm::ivec2 size) : driver_({.size = size}, output_) {
     driver_.finish_booting();
+}
+
+void GameRun::open_level(int scene) {
+    choose_level(scene);
+    std::istringstream script(fmt::format("scene {}\nuntil UIManager.Pause.interactable true", scene));
+    driver_.run_script(script, "open");
+}
+
+void GameRun::choose_level(int scene) {
     GameManager& game = *GameManager::instance;
     for (int slot : {0, 1}) {
         CharacterData& profile = game.characterSlots[slot].emplace();
@@ -19,11 +28,9 @@ LevelRun::LevelRun(int scene, glm::ivec2 size) : driver_({.size = size}, output_
     game.selectedCharacterA = 0;
     game.selectedCharacterB = 1;
     game.SaveAll();
-    std::istringstream script(fmt::format("scene {}\nuntil UIManager.Pause.interactable true", scene));
-    driver_.run_script(script, "open");
 }
 
-Ref<Enemy> LevelRun::reach_boss() {
+Ref<Enemy> GameRun::reach_boss() {
     const auto find_boss = [this] {
         for (const Ref<Enemy>& enemy : find_all<Enemy>())
             if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) boss = enemy;
@@ -40,18 +47,18 @@ Ref<Enemy> LevelRun::reach_boss() {
     return found ? boss : nullptr;
 }
 
-void LevelRun::wound_boss(float share) {
+void GameRun::wound_boss(float share) {
     if (boss) boss->obscuredHealth = std::max(1, int(share * float(boss->health)));
 }
 
-void LevelRun::run_frames(int count) {
+void GameRun::run_frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         keep_alive();
         driver_.run_frames();
     }
 }
 
-void LevelRun::keep_alive() {
+void GameRun::keep_alive() {
     for (const Ref<Player>& member : find_all<Player>())
         if (member->active()) member->health = member->maxHealth;
 }

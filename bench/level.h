@@ -6,11 +6,16 @@
 
 #include <sstream>
 
-/// A classic level of the real game, opened for two sturdy heroes and fought through to its boss.
-class LevelRun {
+/// A run of the real game, with no display, in a fresh data folder.
+class GameRun {
 public:
-    /// Scenes 3 to 12 are the classic levels 1 to 10.
-    explicit LevelRun(int scene, glm::ivec2 size = {1920, 1080});
+    /// Boots it up to the main menu.
+    explicit GameRun(glm::ivec2 size = {1920, 1080});
+
+    /// Opens a classic level for two sturdy heroes (scenes 3 to 12 are levels 1 to 10), up to the end of its opening.
+    void open_level(int scene);
+    /// The profiles and the level that open_level chooses, without opening it.
+    void choose_level(int scene);
 
     /// Beats the waves before the boss and waits for it to show. Empty on a level without one.
     Ref<Enemy> reach_boss();
