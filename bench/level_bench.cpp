@@ -123,8 +123,12 @@ void load_scene(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         scenes::load(scene);
         game.driver().run_frames(1);
+        const auto built = std::chrono::steady_clock::now();
         draw_offscreen();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        state.counters["objects_ms"] = std::chrono::duration<double, std::milli>(built - start).count();
+        state.counters["pictures_ms"] = std::chrono::duration<double, std::milli>(drawn - built).count();
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
     }
 }
@@ -152,7 +156,9 @@ void change_scenes_200_times(benchmark::State& state) {
     for (auto _ : state) {
         GameRun game({1280, 720});
         for (int change = 1; change <= changes; ++change) {
-            scenes::load(scenes[change % scenes.size()]);
+            const int scene = scenes[change % scenes.size()];
+            if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+            scenes::load(scene);
             game.run_frames(120);
             draw_offscreen();
             if (change == 1) state.counters["first_mb"] = resident_megabytes();

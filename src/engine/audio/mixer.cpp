@@ -24,11 +24,9 @@ const world::System follow(world::Phase::FrameEnd, [] {
 
 void Mixer::load_scene_effects() {
     for (const Sound sound : Sound::in_use()) {
+        if (sound.is_music()) continue;
         try {
-            if (sound.is_music())
-                sound.length();
-            else
-                samples_of(sound);
+            samples_of(sound);
         } catch (const ContentError& error) {
             report_error(error.what());
         }

@@ -40,6 +40,17 @@ std::string no_such_sound(const std::string& name) {
     return fmt::format("there is no sound '{}'", name);
 }
 
+// Where a piece of music is depends on its length, with or without a device: it is read with the scene.
+const world::System measure_music(world::Phase::SceneLoaded, [] {
+    for (const Sound sound : Sound::in_use()) {
+        try {
+            if (sound.is_music()) sound.length();
+        } catch (const ContentError& error) {
+            report_error(error.what());
+        }
+    }
+});
+
 const world::System forget_plays(world::Phase::Reset, [] {
     for (auto& [name, entry] : entries()) entry.plays = 0;
 });

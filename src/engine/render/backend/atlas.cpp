@@ -8,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <malloc.h>
+#include <semaphore>
 #include <thread>
 #include <utility>
 
@@ -98,13 +99,20 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         results.push_back(jobs.emplace_back([artwork] { return prepare(artwork->paint()); }).get_future());
     }
 
+    // Painted pictures wait in order for their upload. The painters keep only so far ahead of it, or a scene's
+    // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::counting_semaphore<> room(std::ptrdiff_t(2 * cores));
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        // Moving the job out lets its pixels go as soon as they are uploaded.
-        for (size_t job; (job = next++) < jobs.size();) std::exchange(jobs[job], {})();
+        // A turn is taken before the job, so that whatever the upload waits for holds one. Moving the job out lets
+        // its pixels go as soon as they are uploaded.
+        for (size_t job;; std::exchange(jobs[job], {})()) {
+            room.acquire();
+            if ((job = next++) >= jobs.size()) return room.release();
+        }
     };
     std::vector<std::jthread> workers;
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     if (jobs.size() == 1)
         work();
     else
@@ -114,6 +122,7 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         const size_t id = missing[job]->id;
         if (id >= places_.size()) places_.resize(id + 1);
         places_[id] = upload(results[job].get());
+        room.release();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/text/glyphs.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
-#include "engine/scene/world.h"
 #include "engine/ui/text/terms.h"
 
 namespace engine {
