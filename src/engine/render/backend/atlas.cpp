@@ -180,11 +180,16 @@ void Atlas::find_room(Place& place) {
         return;
     }
     for (size_t index = 0; !place.page; ++index) {
+        // The pages after the first take what didn't fit on it, mostly small pictures: a full page would cost 90 MB.
+        const int side = index == 0 ? AtlasSpace::side : AtlasSpace::side / 2;
         if (index == shared_pages_.size())
-            shared_pages_.emplace_back(std::make_shared<Page>(glm::ivec2{AtlasSpace::side}))->space.emplace();
+            shared_pages_.emplace_back(std::make_shared<Page>(glm::ivec2{side}))->space.emplace(side);
         if (const auto corner = shared_pages_[index]->space->take(size)) {
             place.page = shared_pages_[index];
             place.corner = *corner;
+        } else if (index + 1 == shared_pages_.size() && shared_pages_[index]->space->free_share() == 1) {
+            // Too large for an empty page of the smaller kind.
+            place.page = std::make_shared<Page>(size);
         }
     }
 }
