@@ -1,6 +1,5 @@
 #include "engine/ui/text/glyphs.h"
 
-#include "engine/scene/world.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/terms.h"
@@ -16,12 +15,6 @@ const LetterShape& letter_shape(char32_t character) {
         entry->second = {add_glyph(field.pixels.x, field.pixels.y, field.distances), {field.min, field.max}};
     return entry->second;
 }
-
-namespace {
-
-const world::System prepare_for_scene(world::Phase::SceneLoaded, prepare_letters);
-
-} // namespace
 
 void prepare_letters() {
     static int made_for = -1;
