@@ -104,7 +104,7 @@ void draw_busiest_fight(benchmark::State& state) {
     }
     state.counters["draw_calls"] = draw_calls;
 }
-BENCHMARK(draw_busiest_fight)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(draw_busiest_fight)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// From the main menu of a fresh run, whose content has not been read yet, to the first picture of a scene.
 void load_scene(benchmark::State& state) {
