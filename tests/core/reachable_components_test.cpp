@@ -12,7 +12,7 @@
 namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20};
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -49,6 +49,10 @@ const std::map<std::string, std::string> waiting{
     {"KeyBinder", menu + ": the key panel (keys are fixed)"},
     {"LanguageSpecificEvent", general},
     {"MenuSelector", menu + ": tabs that lead to one page"},
+    {"NewGameConfirm", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameManager", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameSetDifficulty", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameSetGameMode", "the new-game-plus setup, reached once the offer of the new tide has been told"},
     {"NetworkManager", menu + ": the cloud page's watch on the network"},
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
