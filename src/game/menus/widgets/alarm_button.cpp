@@ -23,9 +23,7 @@ void AlarmButton::on_create() {
     const bool* seen = SeenFlag();
     if (seen ? *seen : Key != "FreeCoin") return;
     Animation = tween::scale(*this, local_scale() * 0.8f, 0.5f).loops(Tween::forever, Loop::BackAndForth);
-    // The badge's text starts switched off, so that a badge is never seen on an entry that isn't new.
     Info->set_active(true);
-    Info->set_enabled(true);
 }
 
 void AlarmButton::ClickAlarm() {
@@ -33,5 +31,5 @@ void AlarmButton::ClickAlarm() {
     if (!seen || std::exchange(*seen, true)) return;
     GameManager::instance->SaveOptionData();
     Animation.rewind();
-    Info->set_enabled(false);
+    Info->set_active(false);
 }
