@@ -4,6 +4,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
 #include "game/core/camera/camera_letter_box.h"
+#include "game/core/labels/fps.h"
 #include "game/core/message/message_manager.h"
 #include "game/core/services/mobile_cloud_manager.h"
 #include "game/menus/lobby/destination.h"
@@ -85,6 +86,24 @@ TEST_F(MainMenu, TheControlsShowTheRealBindingsAndTheLanguagesTheTablesThatExist
     EXPECT_FALSE(find_first<LanguageChoice>()->get<Button>()->interactable) << "its page locks what it has made";
 }
 
+TEST_F(MainMenu, TheOptionsCountFramesAndComeBackToTheControlLastUsed) {
+    open("");
+    go(10);
+    play("wait 0.5");
+    // No pictures are drawn here, so the rate is not known; the counter still says what it has measured.
+    const FPS& counter = *find_first<FPS>();
+    EXPECT_THAT(texts(), Contains(fmt::format("FPS : {}", counter.currentFPS)));
+    EXPECT_TRUE(shows("On-screen buttons")) << "the opacity level is worded for the touch layout";
+
+    play("click Controls\nwait 2\nclick \"Keys and pad\"\nkey Escape\nkey Escape\nwait 2");
+    play("focus Controls");
+    play("click Controls\nwait 2\nclick \"Keys and pad\"");
+    go(10);
+    play("click Controls\nwait 2");
+    EXPECT_TRUE(shows("Tutorial")) << "the controls open on their topics, not on the table left open";
+    EXPECT_FALSE(shows("Esc"));
+}
+
 class CloudPage : public MainMenu {
 protected:
     void open_cloud() {
@@ -114,6 +133,20 @@ TEST_F(CloudPage, SavesThenLoadsAndShowsNoSuccessForALoadThatFailed) {
     play("click \"From the cloud\"\nclick Copy");
     EXPECT_TRUE(shows("Nothing was changed"));
     EXPECT_FALSE(shows("Both copies agree"));
+}
+
+TEST_F(CloudPage, ItsMarkFollowsTheNetwork) {
+    options.cloud_folder = scratch.path() / "cloud";
+    std::filesystem::create_directories(options.cloud_folder);
+    open_cloud();
+    EXPECT_TRUE(shows("On line"));
+    cloud::open({});
+    play("wait 0.1");
+    EXPECT_TRUE(shows("Off line"));
+    EXPECT_FALSE(shows("On line"));
+    cloud::open(options.cloud_folder);
+    play("wait 0.1");
+    EXPECT_TRUE(shows("On line"));
 }
 
 TEST_F(MainMenu, TheAchievementsPageSignsInReportsAndLists) {
