@@ -6,6 +6,7 @@
 #include "game/core/camera/camera_letter_box.h"
 #include "game/core/labels/fps.h"
 #include "game/core/message/message_manager.h"
+#include "game/core/navigation/game_pad_cursor.h"
 #include "game/core/services/mobile_cloud_manager.h"
 #include "game/menus/lobby/destination.h"
 #include "game/menus/main_menu_manager.h"
@@ -102,6 +103,17 @@ TEST_F(MainMenu, TheOptionsCountFramesAndComeBackToTheControlLastUsed) {
     play("click Controls\nwait 2");
     EXPECT_TRUE(shows("Tutorial")) << "the controls open on their topics, not on the table left open";
     EXPECT_FALSE(shows("Esc"));
+}
+
+TEST_F(MainMenu, ThePadWheelTurnsWhileTimeStandsStill) {
+    open("");
+    const Object& wheel = *find_first<GamePadCursor>()->Images;
+    timing::set_scale(0);
+    const float before = wheel.angle();
+    play("wait 2.5");
+    timing::set_scale(1);
+    const float turned = std::fmod(std::abs(wheel.angle() - before), 360.0f);
+    EXPECT_NEAR(std::min(turned, 360 - turned), 90, 5) << "a quarter turn in two and a half seconds, either way";
 }
 
 class CloudPage : public MainMenu {
