@@ -1,3 +1,5 @@
+#include "game/stage/objects/box.h"
+#include "game/stage/pickups/touchable.h"
 #include "support/stage_test.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +39,33 @@ TEST_F(Bot, StopsAtTheEndOfAStageWhateverTheEnd) {
         open(test.scene);
         test.arrange();
         EXPECT_THAT(play(fmt::format("autoplay 300 {}", test.outcome)), HasSubstr(test.outcome));
+    }
+}
+
+TEST_F(Bot, LeavesCratesThatItsSkillHardlyHurtsForWhatLiesBeyond) {
+    struct Case {
+        const char* name;
+        const char* beyond;
+        /// Once it is taken.
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"the chest", "{from: pickups/chest, at: [26, 1]}", "clear"},
+        {"a keepsake", "{from: pickups/memory, at: [26, 2]}", "time up"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        choose(Area::Classic, 1);
+        // The Summoner's squids seek out enemies, and only graze a crate on the way.
+        game().characterSlots[0]->Class = int(characterClass::Summoner);
+        game().SaveAll();
+        open();
+        const Ref<Box> crates[] = {spawn("{from: objects/crate, at: [6, 1.3], with: {health: 500}}")->get<Box>(),
+                                   spawn("{from: objects/crate, at: [10, 1.3], with: {health: 500}}")->get<Box>()};
+        const Ref<Touchable> beyond = spawn(test.beyond)->get<Touchable>();
+        EXPECT_THAT(play(fmt::format("autoplay 20 {}", test.outcome)), HasSubstr(test.outcome));
+        EXPECT_TRUE(!beyond || beyond->get) << "it is left";
+        for (const Ref<Box>& crate : crates) EXPECT_FALSE(crate->isDead);
     }
 }
 

@@ -17,14 +17,27 @@ constexpr float needed_food = 0, coin = 30, enemy = 42, crate = 70, keepsake = 8
 
 constexpr std::uint64_t searching = ~0ull, waiting = searching - 1;
 constexpr float patience = 9, put_off_seconds = 12, search_after = 8;
+/// A crate is hit for so many seconds; if it would take longer than a siege at that pace, it is left alone.
+constexpr float crate_trial = 4, siege = 30;
 constexpr int search_spacing = 8;
 
 std::pair<int, int> district_of(vec2 point) {
     return {floor_to_int(point.x / search_spacing), floor_to_int(point.y / search_spacing)};
 }
 
+bool is_chest(const Thing& pickup) {
+    const Collider& collider = *pickup.collider;
+    return collider.get<Goal>() || collider.get<EventGoal>() || collider.get<ArenaGoal>();
+}
+
+const Thing* find(const std::vector<Thing>& things, std::uint64_t serial) {
+    for (const Thing& thing : things)
+        if (thing.collider->serial() == serial) return &thing;
+    return nullptr;
+}
+
 float reluctance_of(const Thing& pickup, const Player& hero) {
-    if (pickup.collider->get<Goal>()) return reluctance::chest;
+    if (is_chest(pickup)) return reluctance::chest;
     const Ref<Items> item = pickup.collider->get<Items>();
     if (!item) return reluctance::keepsake;
     if (item->ObscuredHeal == 0) return reluctance::coin;
@@ -35,7 +48,8 @@ float reluctance_of(const Thing& pickup, const Player& hero) {
 
 bool Errands::put_off(const Thing& thing) const {
     const auto pursuit = pursuits_.find(thing.collider->serial());
-    return pursuit != pursuits_.end() && pursuit->second.put_off_until > timing::now();
+    return hopeless_.contains(thing.collider->serial()) ||
+           (pursuit != pursuits_.end() && pursuit->second.put_off_until > timing::now());
 }
 
 void Errands::offer_attack(const Thing& target, const Weapon& weapon, float reluctance, Chart& chart) const {
@@ -80,7 +94,7 @@ void Errands::offer_search(Chart& chart) {
                 chart.offer((vec2(x, y) + 0.5f) * float(search_spacing), reluctance::search, searching);
 }
 
-void Errands::judge_progress(std::uint64_t aim, float way, const Sight& sight) {
+void Errands::judge_progress(std::uint64_t aim, vec2 at, const Weapon& weapon, const Sight& sight, const Chart& chart) {
     const double now = timing::now();
     const float elapsed = std::min(float(now - std::exchange(last_plan_, now)), 1.f);
     for (const auto* targets : {&sight.enemies, &sight.crates}) {
@@ -95,6 +109,8 @@ void Errands::judge_progress(std::uint64_t aim, float way, const Sight& sight) {
 
     Pursuit& pursuit = pursuits_[aim];
     if (pursuit.put_off_until > now) return;
+    try_crate(aim, at, weapon, sight, chart, elapsed);
+    const float way = chart.way_from(at);
     pursuit.in_vain += elapsed;
     if (way < pursuit.least_way - 3) {
         pursuit.least_way = way;
@@ -105,6 +121,19 @@ void Errands::judge_progress(std::uint64_t aim, float way, const Sight& sight) {
     }
 }
 
+void Errands::try_crate(std::uint64_t aim, vec2 at, const Weapon& weapon, const Sight& sight, const Chart& chart,
+                        float elapsed) {
+    const Thing* crate = find(sight.crates, aim);
+    if (!crate || !weapon.aim_at(*crate, at, chart)) return;
+    Trial& trial = trials_[aim];
+    if (trial.seconds == 0) trial.health = crate->health;
+    trial.seconds += elapsed;
+    if (trial.seconds < crate_trial) return;
+    const float lost = float(trial.health - crate->health);
+    if (lost * siege < float(crate->health) * trial.seconds) hopeless_.insert(aim);
+    trial = {};
+}
+
 void Errands::plan(const Player& hero, const Weapon& weapon, const Sight& sight, Chart& chart) {
     const vec2 at = hero.position();
     // After a story scene, the wait for something to happen starts anew.
@@ -112,7 +141,10 @@ void Errands::plan(const Player& hero, const Weapon& weapon, const Sight& sight,
     searched_.insert(district_of(at));
 
     for (const Thing& enemy : sight.enemies) offer_attack(enemy, weapon, reluctance::enemy, chart);
-    for (const Thing& crate : sight.crates) offer_attack(crate, weapon, reluctance::crate, chart);
+    // Crates are for the way to the chest; once it is out, the stage is won.
+    const bool chest_out = std::ranges::any_of(sight.pickups, is_chest);
+    for (const Thing& crate : sight.crates)
+        offer_attack(crate, weapon, reluctance::crate + (chest_out ? reluctance::put_off : 0), chart);
     for (const Thing& pickup : sight.pickups) offer_touch(pickup, reluctance_of(pickup, hero), chart);
     for (const Thing& trigger : sight.triggers) {
         if (trigger.distance(at) < 0.8f) entered_.insert(trigger.collider->stint());
@@ -125,7 +157,7 @@ void Errands::plan(const Player& hero, const Weapon& weapon, const Sight& sight,
 
     const std::uint64_t aim = chart.plan(at);
     if (lost && aim == waiting) searched_.clear();
-    judge_progress(aim, chart.way_from(at), sight);
+    judge_progress(aim, at, weapon, sight, chart);
 }
 
 } // namespace playtest
