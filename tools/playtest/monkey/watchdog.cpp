@@ -19,7 +19,7 @@ constexpr double longest_silence = 60;
 constexpr float edge_of_the_world = 2000;
 /// More than this above the fewest objects that a scene has started with is a pile of leftovers.
 constexpr int spare_objects = 250;
-/// Caches fill while the scenes are first seen; after that a scene should start in about as much memory as before.
+/// Caches fill while the first scenes are seen; after that a scene should start in about as much memory as before.
 constexpr std::size_t loads_to_warm_up = 20;
 constexpr std::int64_t spare_memory = std::int64_t(64) << 20;
 
@@ -97,7 +97,8 @@ void Watchdog::check_way_on(double real_seconds) {
     // A control that keeps the focus while nothing changes is no way on: pressing it does nothing.
     const auto new_focus = [this] {
         const Ref<Selectable> focused = focus::current();
-        return std::exchange(focused_, focused ? focused->serial() : 0) != focused_;
+        const std::uint64_t serial = focused ? focused->serial() : 0;
+        return std::exchange(focused_, serial) != serial;
     };
     if (playing || new_scene || new_focus() || new_texts()) last_sign_of_life_ = real_seconds;
     if (real_seconds - last_sign_of_life_ > longest_silence)
@@ -111,22 +112,23 @@ void Watchdog::frame() {
 
 void Watchdog::check_growth() {
     const int objects = count_objects();
-    const auto [fewest, first_time] = objects_at_load_.try_emplace(scenes::current(), objects);
+    const auto fewest = objects_at_load_.try_emplace(scenes::current(), objects).first;
     fewest->second = std::min(fewest->second, objects);
     if (objects > fewest->second + std::max(spare_objects, fewest->second / 2))
         throw Failure(fmt::format("scene {} starts with {} objects, and once with {}: they pile up", scenes::current(),
                                   objects, fewest->second));
 
     memory_at_loads_.push_back(resident_bytes());
-    const auto least = [](auto from, auto to) { return *std::min_element(from, to); };
-    const std::int64_t at_first =
-        least(memory_at_loads_.begin(),
-              memory_at_loads_.begin() + std::ptrdiff_t(std::min(memory_at_loads_.size(), loads_to_warm_up)));
-    memory_range_ = {megabytes(least(memory_at_loads_.begin(), memory_at_loads_.end())),
+    const auto least = [this](std::size_t from, std::size_t to) {
+        return *std::min_element(memory_at_loads_.begin() + std::ptrdiff_t(from),
+                                 memory_at_loads_.begin() + std::ptrdiff_t(to));
+    };
+    const std::size_t loads = memory_at_loads_.size();
+    memory_range_ = {megabytes(least(0, loads)),
                      megabytes(*std::max_element(memory_at_loads_.begin(), memory_at_loads_.end()))};
-    if (memory_at_loads_.size() < 2 * loads_to_warm_up) return;
-    const std::int64_t lately =
-        least(memory_at_loads_.end() - std::ptrdiff_t(loads_to_warm_up), memory_at_loads_.end());
+    if (loads < 3 * loads_to_warm_up) return;
+    const std::int64_t at_first = least(loads_to_warm_up, 2 * loads_to_warm_up);
+    const std::int64_t lately = least(loads - loads_to_warm_up, loads);
     if (lately > at_first + spare_memory)
         throw Failure(fmt::format("memory grows: scenes start in {:.0f} MB or more, against {:.0f} MB at first",
                                   megabytes(lately), megabytes(at_first)));
