@@ -23,6 +23,11 @@ protected:
         {6, 8, "", false},         {8, 10, "", false},       {9, 11, "", false},        {10, 12, "Classic5", true},
     };
 
+    static const Level& level_number(int number) {
+        return *std::find_if(std::begin(levels), std::end(levels),
+                             [&](const Level& level) { return level.number == number; });
+    }
+
     void open_level(const Level& level) {
         choose(Area::Classic, level.number, level.number);
         for (int slot : {0, 1}) game().characterSlots[slot]->healthLevel = 30;
@@ -141,6 +146,62 @@ TEST_F(ClassicBosses, ALaterClearSkipsTheStoryAndSpawnsTheStageChest) {
         // The last level's first hero is at the top now, in the first cycle: that is worth a message.
         EXPECT_EQ(MessageManager::MessageKey, level.number == 10 ? "Reward" : "");
     }
+}
+
+TEST_F(ClassicBosses, TheMirageDriftsThroughTheLedgesButStaysInsideTheWalls) {
+    open_level(level_number(9));
+    const Ref<Enemy> enemy = reach_boss();
+    ASSERT_TRUE(enemy);
+    enemy->obscuredHealth = enemy->health / 5;
+    // The hero waits in the left corner beside the left ledge, so that the chase leads through it and into the wall.
+    float leftmost = 0;
+    bool crossed_ledge = false;
+    for (float time = 0; time < 30; time += 0.25f) {
+        member().set_position({-37, 18, 0});
+        keep_alive();
+        run(0.25f);
+        const vec3 at = enemy->position();
+        leftmost = std::min(leftmost, at.x);
+        crossed_ledge |= at.x > -25 && at.x < -17 && std::abs(at.y - 17) < 2.5f;
+    }
+    EXPECT_TRUE(crossed_ledge);
+    EXPECT_LT(leftmost, -31.f) << "it never came close";
+    EXPECT_GT(leftmost, -35.5f) << "it sank into the wall";
+}
+
+TEST_F(ClassicBosses, TheGiantsShieldsStopTheHerosShotsAndNoBladeCutsThem) {
+    open_level(level_number(10));
+    const Ref<Enemy> enemy = reach_boss();
+    ASSERT_TRUE(enemy);
+    enemy->obscuredHealth = enemy->health * 7 / 10;
+    List<Ref<Object>> shields;
+    ASSERT_TRUE(driver().run_until(
+        [&] {
+            keep_alive();
+            shields.clear();
+            for (const Ref<Object>& attack : find_tagged("EnemyAttack"))
+                if (attack->active() && attack->name() == "Shield") shields.push_back(attack);
+            return shields.size() == 2;
+        },
+        40));
+    const int health = enemy->obscuredHealth;
+    const auto shot_at = [](vec3 at) {
+        return spawn(fmt::format("{{from: bullets/orb, with: {{power: 10, speed: 0}}, at: [{}, {}], tag: PlayerAttack, "
+                                 "CircleCollider: {{layer: PlayerAttack}}, Projectile: {{isPlayerProjectile: true}}}}",
+                                 at.x, at.y));
+    };
+    const Ref<Object> stopped = shot_at(shields[0]->position()),
+                      elsewhere = shot_at(enemy->position() + vec3(0, 30, 0));
+    const Ref<Object> blade = spawn(fmt::format(
+        "{{at: [{}, {}], CircleCollider: {{radius: 2, trigger: true, layer: PlayerAttack}}, tag: PlayerAttack, "
+        "Melee: {{isPlayerMelee: true, extraPower: 10, canDeleteBulletForced: true}}}}",
+        shields[1]->position().x, shields[1]->position().y));
+    run(0.2f);
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_EQ(enemy->obscuredHealth, health);
+    for (const Ref<Object>& shield : shields) EXPECT_TRUE(shield && shield->active());
+    blade->destroy();
 }
 
 TEST(ArmourSelector, KnightsAndArchersFaceTheHardCopyOnlyOnceAwakened) {

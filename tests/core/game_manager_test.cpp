@@ -1,10 +1,14 @@
 #include "engine/content/library.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen_state.h"
 #include "engine/platform/store.h"
+#include "game/core/services/profile_picture_manager.h"
 #include "game/menus/rings/ring_data.h"
 #include "support/game_test.h"
 
 #include <climits>
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -43,6 +47,38 @@ TEST_F(Records, TheGameRunsWhereItCannotSave) {
     options.data_folder = scratch.path() / "file/data";
     play("call GameManager.SaveAll \n wait 2 \n expect scene 1");
     EXPECT_FALSE(store::flush());
+}
+
+TEST_F(Records, AFolderThatTakesNoWritesKeepsTheLastGoodProgressAndSaysSo) {
+    boot_with(R"({"gameData": {"coinData": 40}})");
+    quit();
+    // A folder in the way of the draft stops even those whom file permissions don't.
+    std::filesystem::create_directory(options.data_folder / "save.json.new");
+    testing::internal::CaptureStderr();
+    play(R"(
+        expect GameManager.gameData.coinData 40
+        set GameManager.gameData.coinData 90
+        call GameManager.SaveAll
+        wait 2
+        expect scene 1)");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("can't save"));
+    quit();
+    std::filesystem::remove(options.data_folder / "save.json.new");
+    play("expect GameManager.gameData.coinData 40");
+}
+
+TEST_F(Records, AnUnknownSceneIsNamedInAWarningAndLeadsToTheMainMenu) {
+    play("");
+    testing::internal::CaptureStderr();
+    play("call GameManager.ChangeSceneTo 500 \n wait 0.1 \n expect scene 1");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("there is no scene 500"));
+}
+
+TEST_F(Records, TheSavedFrameRateAndVerticalSyncWaitForTheOptions) {
+    boot_with(R"({"optionData": {"targetFrameRate": 30, "VSyncCount": 1}})");
+    EXPECT_EQ(game().optionData.targetFrameRate, 30);
+    EXPECT_FALSE(screen::state().vsync);
+    EXPECT_EQ(screen::state().frame_cap, 121);
 }
 
 TEST_F(Records, AnOldSaveIsMigratedOnce) {
@@ -116,6 +152,40 @@ TEST_F(Records, TheRunTimerCountsRealSecondsOfActionRunsEvenWhilePaused) {
         wait 3
         expect GameManager.gameData.SpeedrunTime 32400)");
     EXPECT_EQ(timing::scale(), 0);
+}
+
+TEST_F(Records, GameSpeedAndPauseMakeTheTimeScaleAndTheSpeedIsFixedWithTheAimCleared) {
+    play("set GameManager.gameSpeed 0.2 \n wait 0.1");
+    EXPECT_NEAR(timing::scale() * timing::step_length, 0.004f, 1e-6f);
+    play("set GameManager.pauseTime 0 \n wait 0.1");
+    EXPECT_EQ(timing::scale(), 0);
+    play(R"(
+        set GameManager.pauseTime 1
+        set PCCursorManager.onMouseSkillAim true
+        call GameManager.FixGameSpeed
+        expect GameManager.gameSpeed 1.35
+        expect PCCursorManager.onMouseSkillAim false)");
+}
+
+TEST_F(Records, ScenesChangeByAnOffsetFromTheRunningOne) {
+    play(R"(
+        set GameManager.currentArea 1
+        scene 2
+        call GameManager.ChangeSceneBy -1
+        until scene 1 1
+        set GameManager.currentArea 1
+        call GameManager.ChangeSceneBy 1
+        until scene 2 1)");
+    const auto loads = scenes::loads();
+    play("call GameManager.ReloadScene \n wait 0.1 \n expect scene 2");
+    EXPECT_EQ(scenes::loads(), loads + 1);
+}
+
+TEST_F(Records, APortraitIsChosenByItsPlaceInTheListOfClasses) {
+    play("set ProfilePictureManager.Profiles.8.Class 0");
+    const ProfilePictureManager& portraits = *ProfilePictureManager::instance;
+    EXPECT_EQ(portraits.GetSprite(8, 0).name(), "heroes/portraits/summoner_novice");
+    EXPECT_EQ(portraits.GetSprite(0, 3).name(), "heroes/portraits/knight_ultimate");
 }
 
 TEST(Coins, NeverWrapRound) {

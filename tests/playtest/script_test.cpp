@@ -30,6 +30,28 @@ TEST_F(Script, ALineThatFailsIsNamedWithItsCause) {
                         AllOf(HasSubstr("script:2: " + failure.first), HasSubstr(failure.second))));
 }
 
+TEST_F(Script, TheSameSeedAndScriptGiveTheSameOutput) {
+    const auto output = [&](std::uint64_t seed) {
+        options.seed = seed;
+        boot();
+        return play(R"(
+            set GameManager.characterSlots.0 {"Name": "Pip", "Class": 1}
+            set GameManager.currentArea 1
+            set GameManager.selectedLevelNumber 1
+            scene 3
+            autoplay 6
+            tree)");
+    };
+    const std::string first = output(7);
+    EXPECT_EQ(output(7), first);
+    EXPECT_NE(output(8), first) << "the seed makes a difference";
+}
+
+TEST_F(Script, AClickIfShownPassesOverWhatIsNotThereAndPressesWhatIs) {
+    EXPECT_NO_THROW(play("scene widget_kit \n click if Nowhere \n click if Coins \n until text \"Quenn Kelmo\" 1"));
+    EXPECT_NO_THROW(play("key Escape \n wait 0.5 \n click if Screen/Coins \n until text \"Quenn Kelmo\" 1"));
+}
+
 TEST_F(Script, DevicesReachTheGame) {
     play("scene empty \n key a down \n pad LeftTrigger 1 \n pointer 100 80 down \n touch 3 5 5 down");
     EXPECT_EQ(input::axis("Move"), -1);

@@ -21,6 +21,17 @@ protected:
     }
 };
 
+TEST_F(Attacks, BulletsComeAndGoWithoutParsingOrLookingUpAName) {
+    const auto orb = content::template_named("bullets/orb");
+    const ContentWork before = content_work();
+    for (int index = 0; index < 20; ++index) clone(orb, {index, 5}, 45);
+    run(0.5f);
+    for (int index = 0; index < 10; ++index) clone(orb, {index, 5}, 45)->destroy();
+    run(0.1f);
+    EXPECT_EQ(content_work().parses, before.parses);
+    EXPECT_EQ(content_work().lookups, before.lookups);
+}
+
 TEST_F(Attacks, ABulletsFlagsDecideWhomItHurtsAndForHowMuch) {
     member().powerBonus = 1.55f;
     const std::tuple<const char*, int, int> cases[] = {{"", 15, 0},

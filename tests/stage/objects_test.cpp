@@ -56,6 +56,42 @@ TEST_F(StageObjects, TheChestTakesNearbyPickupsAlongAndOpensTheClearScreen) {
     EXPECT_TRUE(driver().run_until([] { return screens().acceptButton->active(); }, 10));
 }
 
+TEST_F(StageObjects, TheSpeedFinHastensTheHeroAndSaysSoOnlyWithABonus) {
+    for (const int bonus : {5, 0}) {
+        SCOPED_TRACE(bonus);
+        const auto fin =
+            spawn(fmt::format("{{from: pickups/speed, at: [0, 1.5], SpecialItem: {{TimeBonus: {}}}}}", bonus));
+        run(0.2f);
+        EXPECT_GT(member().speedBonus, 3);
+        EXPECT_EQ(play("texts").find("Sec") != std::string::npos, bonus != 0);
+        run(3);
+        EXPECT_FALSE(fin && fin->active());
+    }
+}
+
+TEST_F(StageObjects, AClearedHeroTakesNoChestButMayStillTakeAFigure) {
+    member().clear = true;
+    member().health = 10;
+    const auto chest = spawn("{from: pickups/chest, at: [0, 1.5], Body: {gravity_scale: 0}}")->get<Goal>();
+    const auto figure = spawn("{from: pickups/memory, at: [0, 1.5]}");
+    run(0.5f);
+    EXPECT_FALSE(chest->get);
+    EXPECT_EQ(member().health, member().maxHealth);
+    run(2);
+    EXPECT_FALSE(figure);
+    EXPECT_FALSE(screens().gameClearMenu->active());
+}
+
+TEST_F(StageObjects, AStorysChestHandsTheStageToItsScene) {
+    spawn("{from: pickups/event_chest, at: [0, 1.5], Body: {gravity_scale: 0}, EventGoal: {OnReachGoal: "
+          "[[GameManager.selectedLevelNumber, 42]]}}");
+    run(0.5f);
+    EXPECT_EQ(game().selectedLevelNumber, 42);
+    EXPECT_TRUE(member().stop);
+    EXPECT_FALSE(screens().Hud->active());
+    EXPECT_FALSE(screens().gameClearMenu->active());
+}
+
 TEST_F(StageObjects, ARoundsPrizeCanBeWonAgain) {
     const auto prize = spawn("{from: pickups/round_prize, at: [0, 2]}")->get<ArenaGoal>();
     int won = 0;

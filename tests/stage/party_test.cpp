@@ -1,4 +1,6 @@
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/stage/player/skill.h"
 #include "game/stage/screens/skill_joy.h"
@@ -78,6 +80,17 @@ TEST_F(Party, TwoFatalHitsInOneStepKillOnce) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(Party, TheBlinkingEndsWhenItsMemberIsGone) {
+    open_classic();
+    member().TakeDamage(10);
+    ASSERT_TRUE(stage().isHitInvincible);
+    member().health = 1;
+    fall_in_lava();
+    run(3);
+    EXPECT_FALSE(StageManager::Member());
+    EXPECT_FALSE(stage().isHitInvincible);
+}
+
 TEST_F(Party, LavaCostsAFifthOnceAndSendsTheMemberBack) {
     open_classic();
     spawn("{tag: Fall, at: [-21, -3], BoxCollider: {size: [18, 6], layer: Zone, trigger: true}}");
@@ -94,14 +107,22 @@ TEST_F(Party, TheNecklaceTakesOneFallAndRefillsWithTheBootsHelp) {
     game().gameData.jewelTearNecklace = 2;
     game().gameData.seaKingsBoots = 1;
     open();
+    const Image& gauge = *screens().Shield;
+    EXPECT_TRUE(gauge.active() && gauge.fill == 1 && gauge.color == screens().OnColor);
     fall_in_lava();
     wait_for_member();
     EXPECT_EQ(member().health, member().maxHealth);
     EXPECT_TRUE(stage().noDamage && !stage().noHit);
-    run(29);
+    EXPECT_NEAR(gauge.fill, 0.1f, 0.03f);
+    run(14);
+    // A refilling gauge never looks full or empty.
+    EXPECT_NEAR(gauge.fill, 0.1f + 0.75f * 0.5f, 0.05f);
+    EXPECT_EQ(gauge.color, screens().OffColor);
+    run(15);
     EXPECT_FALSE(stage().isTreasureShielded);
     run(2);
     EXPECT_TRUE(stage().isTreasureShielded);
+    EXPECT_TRUE(gauge.fill == 1 && gauge.color == screens().OnColor);
 }
 
 TEST_F(Party, TheSkillShieldIgnoresHitsUntilABreakerComes) {
@@ -115,6 +136,19 @@ TEST_F(Party, TheSkillShieldIgnoresHitsUntilABreakerComes) {
     EXPECT_EQ(member().health, member().maxHealth - 7);
 }
 
+TEST_F(Party, ASkillThatIsCoolingNeitherSlowsTimeNorAims) {
+    open_classic();
+    skill(0).MakeReady();
+    play("pointer 1500 300\nkey Q down\nwait 0.1");
+    EXPECT_NEAR(timing::scale(), skill(0).slowTime, 0.001);
+    play("key Q up\nwait 0.05\nkey Q down\nwait 0.1");
+    ASSERT_GT(skill(0).actualCoolDown, 0);
+    EXPECT_NEAR(timing::scale(), GameManager::normal_speed, 0.001);
+    for (const Ref<Sprite>& aim : skill(0).sr) EXPECT_FALSE(aim->enabled());
+    EXPECT_FALSE(screens().skillJoys[1]->Lock);
+    play("key Q up");
+}
+
 TEST_F(Party, ChangingKeepsThePlaceAndIsRefusedWhileAiming) {
     choose(Area::Extra, 1);
     open();
@@ -126,6 +160,50 @@ TEST_F(Party, ChangingKeepsThePlaceAndIsRefusedWhileAiming) {
     EXPECT_FALSE(stage().spawnedPlayers[0]->active());
     play("key Q down\nwait 0.1\nkey R\nwait 0.1");
     EXPECT_EQ(member().playerNumber, 1);
+}
+
+TEST_F(Party, TheChangeButtonShowsOnlyWhileAChangeCanBeMadeAndItsCaptionUntilTwoAreMade) {
+    choose(Area::Extra, 1);
+    open();
+    const Ref<Object> caption = find_object("ChangeCaption");
+    const Ref<Object> icon = find_object("Change/Icon");
+    EXPECT_TRUE(screens().changeButton->active() && caption->active() && icon->active());
+
+    play("key R\nwait 0.2");
+    EXPECT_TRUE(caption->active());
+    play("key R\nwait 0.2");
+    EXPECT_FALSE(caption->active());
+    EXPECT_TRUE(game().optionData.characterChangeTutorial);
+
+    play("key Q down\nwait 0.1");
+    EXPECT_FALSE(screens().changeButton->active());
+    play("key Q up\nwait 0.1");
+    EXPECT_TRUE(screens().changeButton->active());
+
+    member().health = 1;
+    fall_in_lava();
+    wait_for_member();
+    EXPECT_FALSE(screens().changeButton->active() || icon->active());
+}
+
+TEST_F(Party, TheLastOfTwoToFallEndsTheStageAndAContinueBringsBothBack) {
+    choose(Area::Extra, 1);
+    open();
+    const Ref<Skill> first_members = member().spawnedSkills[0];
+    for (int fallen = 0; fallen < 2; ++fallen) {
+        member().health = 1;
+        fall_in_lava();
+        if (fallen == 0) wait_for_member();
+    }
+    EXPECT_FALSE(first_members) << "a skill outlived its member";
+    ASSERT_TRUE(driver().run_until([] { return screens().gameOverNow; }, 4));
+    EXPECT_FALSE(StageManager::Member());
+    stage().Revive();
+    wait_for_member();
+    ASSERT_EQ(stage().spawnedPlayers.size(), 2);
+    for (const Ref<Player>& each : stage().spawnedPlayers) EXPECT_EQ(each->health, each->maxHealth);
+    EXPECT_EQ(member().playerNumber, 0);
+    EXPECT_TRUE(stage().CanChange());
 }
 
 TEST_F(Party, AFatalFallInMidAimLeavesTheNextMemberItsCameraControlsAndSharedSkill) {

@@ -1,10 +1,14 @@
+#include "engine/input/feed.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
+#include "game/core/camera/camera_manager.h"
 #include "game/core/message/message_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
+#include "game/stage/screens/floating_damage_text.h"
 #include "game/stage/screens/skill_joy.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
@@ -238,6 +242,40 @@ TEST_F(StageScreens, EveryScreenIsLegibleAtBothShapes) {
     }
 }
 
+TEST_F(StageScreens, AButtonThatPaysGoesAwayWithItsFirstPress) {
+    // The payment itself may well be safe twice over; a screen that stays up invites the second press.
+    const auto press_twice = [&](const std::string& button, const Ref<Object>& holder) {
+        play(fmt::format("until text \"{}\"\nwait 0.3", button));
+        input::feed::mouse(inspection::press_point(button));
+        for (const bool down : {true, false, true, false}) {
+            input::feed::key(Key::Mouse0, down);
+            driver().run_frames(1);
+            EXPECT_TRUE(down || !holder->active());
+        }
+    };
+    {
+        SCOPED_TRACE("the reward");
+        open_classic();
+        clear_with(40);
+        press_twice("Take the coins", screens().acceptButton);
+        play("until scene 1 3");
+        EXPECT_EQ(stored().coinData, 40);
+    }
+    {
+        SCOPED_TRACE("the continue");
+        open_classic();
+        screens().reviveBonusCoin = 99999;
+        die_in_lava();
+        wait_for(screens().ContinueButton);
+        // Only from 100,000 on are the thousands set apart.
+        EXPECT_THAT(screens().reviveCoinText->text, HasSubstr("99999"));
+        press_twice("Continue", screens().ContinueButton);
+        EXPECT_FALSE(screens().gameOverMenu->active());
+        play("wait 3");
+        EXPECT_EQ(stored().coinData, 99999);
+    }
+}
+
 TEST_F(StageScreens, TheRewardOfAnEmptySlotIsCoinsAlone) {
     open_classic();
     clear_with(40);
@@ -303,6 +341,23 @@ TEST_F(StageScreens, SticksShowCooldownsAndLocks) {
     EXPECT_EQ(second.Image->fill, 1);
 }
 
+TEST_F(StageScreens, ASkillsCaptionGoesForGoodOnceItsStickIsPushed) {
+    choose(Area::Classic, 1);
+    game().characterSlots[0]->skill2Level = 1;
+    open();
+    const Ref<Object> caption = find_object("Skill1/Slot/Caption");
+    EXPECT_TRUE(caption->active());
+    wait_for(screens().skillJoys[1]->joystick->object());
+    play("key W down\nkey Up down\nwait 0.1\nkey Up up\nkey W up\nwait 0.1");
+    EXPECT_FALSE(caption->active());
+    EXPECT_TRUE(game().optionData.weaponTutorial2End);
+    EXPECT_FALSE(game().optionData.weaponTutorial3End);
+
+    // It stays gone in the next stage too.
+    open();
+    EXPECT_FALSE(find_object("Skill1/Slot/Caption")->active());
+}
+
 TEST_F(StageScreens, LostHealthFloatsUpAndGoes) {
     open_classic();
     member().TakeDamage(30);
@@ -310,6 +365,12 @@ TEST_F(StageScreens, LostHealthFloatsUpAndGoes) {
     EXPECT_EQ(screens().healthText->text, fmt::format("{} / {}", member().maxHealth - 30, member().maxHealth));
     EXPECT_THAT(play("texts"), HasSubstr("HP-30"));
     EXPECT_THAT(play("wait 2\ntree"), Not(HasSubstr("FloatingDamageText")));
+
+    // Seen from far off, it is drawn larger.
+    const float near_scale = screens().DamageText->local_scale().x;
+    CameraManager::instance->zoom = 55;
+    member().TakeDamage(10);
+    EXPECT_NEAR(find_first<FloatingDamageText>()->local_scale().x, 1.5f * near_scale, 0.001f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace engine {
@@ -39,6 +40,8 @@ struct AudioDevice::Open {
 
 AudioDevice::AudioDevice(Output output) {
     const bool loopback = output == Output::Loopback;
+    // A missing device is our warning to give, once, and not the sound library's.
+    setenv("ALSOFT_LOGLEVEL", "0", false);
     Device device(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr), alcCloseDevice);
     Context context = make_context(device.get(), loopback);
     if (!context || !alcMakeContextCurrent(context.get())) {

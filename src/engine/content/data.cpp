@@ -68,7 +68,13 @@ template <class T> T as_number(const Data& data, std::string_view what) {
 
 } // namespace
 
+ContentWork& content_work() {
+    static ContentWork work;
+    return work;
+}
+
 Data Data::parse_yaml(const std::string& source, const std::string& file_name) {
+    ++content_work().parses;
     static std::set<std::string> file_names;
     const std::string* file = &*file_names.insert(file_name).first;
     try {
@@ -79,6 +85,7 @@ Data Data::parse_yaml(const std::string& source, const std::string& file_name) {
 }
 
 Data Data::parse_json(std::string_view source) {
+    ++content_work().parses;
     const Json json = Json::parse(source, nullptr, false);
     if (json.is_discarded()) throw ContentError(fmt::format("not valid JSON: {:.60}", json_text(std::string(source))));
     return from_json(json, 0);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+/// How much name-driven work the content layer has done since the start. Clones and events must add to none of it.
+struct ContentWork {
+    std::uint64_t parses = 0, lookups = 0; ///< texts parsed; fields and methods found by name
+};
+ContentWork& content_work();
 
 /// A parsed YAML or JSON value that remembers where it was written.
 struct Data {

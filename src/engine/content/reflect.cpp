@@ -47,6 +47,7 @@ std::map<std::string_view, Type>& linked_types() {
 
 /// From the back, so that a class's own member hides its base's.
 template <class Member> const Member* named(const std::vector<Member>& members, std::string_view name) {
+    ++content_work().lookups;
     const auto found = std::ranges::find(members.rbegin(), members.rend(), name, &Member::name);
     return found == members.rend() ? nullptr : &*found;
 }

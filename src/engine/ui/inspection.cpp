@@ -123,6 +123,10 @@ vec2 inspection::press_point(const std::string& text_or_path) {
     throw GameError(fmt::format("{} is {}", controls.front()->path(), obstacle_to(*controls.front())));
 }
 
+bool inspection::shows_control(const std::string& text_or_path) {
+    return !controls_called(text_or_path).empty();
+}
+
 std::vector<vec2> inspection::press_points() {
     std::vector<vec2> points;
     for (const Ref<Control>& control : find_all<Control>())

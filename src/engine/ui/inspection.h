@@ -15,6 +15,9 @@ std::vector<std::string> visible_texts();
 /// A `GameError` says why it can't be pressed: there is none, or it is off screen, covered or locked.
 vec2 press_point(const std::string& text_or_path);
 
+/// Whether a control with that text on it, or that path, or the end of it, is shown, whether it can be pressed or not.
+bool shows_control(const std::string& text_or_path);
+
 /// The same for every control that can be pressed, oldest first.
 std::vector<vec2> press_points();
 

@@ -1,6 +1,7 @@
 #include "game/menus/paged_menu.h"
 
 #include "engine/ui/image.h"
+#include "game/core/camera/camera_shake.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/pages.h"
 
@@ -67,8 +68,7 @@ void PagedMenu::PlayRewardSoundFastHalf() {
 }
 
 void PagedMenu::ShakeCamera(float time, float strength, bool /*fade*/) {
-    const vec3 reach{strength * dice::sign(), strength * dice::sign(), 0};
-    tween::shake_position(mainCam, {reach, 3, 3}, time).on_complete([this] { ResetCamera(); });
+    shake_camera(mainCam, time, strength);
 }
 
 void PagedMenu::ResetCamera() {
@@ -76,14 +76,7 @@ void PagedMenu::ResetCamera() {
 }
 
 void PagedMenu::TickleCamera(float time, float strength) {
-    start(CameraTickling(time, strength));
-}
-
-Routine PagedMenu::CameraTickling(float time, float strength) {
-    for (int shake = 0; float(shake) < time * 10; ++shake) {
-        ShakeCamera(0.1f, strength);
-        co_await seconds(0.1f);
-    }
+    start(tickle_camera(mainCam, time, strength));
 }
 
 void PagedMenu::FadeCoverIn(float time) {

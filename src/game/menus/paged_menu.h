@@ -49,7 +49,6 @@ public:
     void ResetCamera();
     /// Ten short shakes a second.
     void TickleCamera(float time, float strength);
-    Routine CameraTickling(float time, float strength);
     void FadeCoverIn(float time);
     /// Hides the cover, and gives it its own colour back.
     void DisableCover();

@@ -2,9 +2,11 @@
 
 #include "engine/ui/focus.h"
 
-DESCRIBE(Pages, Center, FirstSelected, buttons, scrollBars, sliders, OpenPage, ClosePage, EnablePage, ChangeSelected)
+DESCRIBE(Pages, Center, FirstSelected, buttons, scrollBars, sliders, Opened, OpenPage, ClosePage, EnablePage,
+         ChangeSelected)
 
 void Pages::OpenPage() {
+    Opened();
     EnablePage();
     ChangeSelected();
 }

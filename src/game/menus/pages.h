@@ -12,6 +12,8 @@ public:
     /// A page that lists no controls takes all that are below it.
     List<Ref<Button>> buttons;
     List<Ref<Slider>> scrollBars, sliders;
+    /// What opening the page refreshes, such as a shop that reads the records.
+    Event Opened;
 
     void OpenPage();
     void ClosePage() { SetUsable(false); }

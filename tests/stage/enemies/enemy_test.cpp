@@ -5,6 +5,8 @@
 #include "game/stage/pickups/items.h"
 #include "stage/enemies/enemy_fixture.h"
 
+#include <climits>
+
 using Enemies = EnemyFixture;
 
 TEST_F(Enemies, HealthIsScaledOnFirstAppearanceWithHalvesToEven) {
@@ -37,6 +39,9 @@ TEST_F(Enemies, AKillPaysOnceByDifficultyAndCycle) {
         enemy->TakeDamage(50);
         EXPECT_EQ(stage().Coin, kill.pay);
     }
+    stage().Coin = INT_MAX - 1;
+    dummy("with: {coins: 5}")->TakeDamage(50);
+    EXPECT_EQ(stage().Coin, INT_MAX) << "a full purse stays full";
 }
 
 TEST_F(Enemies, AHitSoundsAndSquashes) {

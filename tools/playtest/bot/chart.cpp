@@ -7,6 +7,8 @@
 #include "game/stage/objects/secret_way.h"
 #include "game/stage/objects/zones.h"
 
+#include <bit>
+
 namespace playtest {
 namespace {
 
@@ -25,7 +27,8 @@ bool stands_still(const Thing& danger) {
 }
 
 std::size_t mark_of(const physics::Hull& hull) {
-    std::size_t mark = hull.count;
+    // One tile map put in the place of another has the same outline.
+    std::size_t mark = hull.count + std::bit_cast<std::uintptr_t>(hull.tiles);
     for (const vec2 point : hull.outline())
         mark = (mark * 8191 + std::size_t(round_to_int(point.x))) * 8191 + std::size_t(round_to_int(point.y));
     return mark;

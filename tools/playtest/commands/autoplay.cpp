@@ -64,7 +64,9 @@ private:
 
 const Command autoplay("autoplay", [](Driver& driver, Line& line) {
     const float seconds = line.number();
-    const std::string expected = line.empty() ? "" : line.word();
+    // "game over" and "scene 3" need no quotes.
+    std::string expected;
+    while (!line.empty()) expected += (expected.empty() ? "" : " ") + line.word();
     const int loads = scenes::loads();
     const double start = timing::real_now();
 

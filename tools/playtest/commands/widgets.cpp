@@ -17,13 +17,25 @@ std::string indented(const std::vector<std::string>& lines) {
     return text;
 }
 
-const Command click("click", [](Driver& driver, Line& line) {
-    input::feed::mouse(inspection::press_point(line.word()));
+bool shows(const std::string& wanted) {
+    return std::ranges::any_of(inspection::visible_texts(),
+                               [&](const std::string& text) { return text.find(wanted) != text.npos; });
+}
+
+void press(Driver& driver, const std::string& text_or_path) {
+    input::feed::mouse(inspection::press_point(text_or_path));
     input::feed::key(Key::Mouse0, true);
     // One frame only, so that a control that is still sliding in stays under the pointer.
     driver.run_frames();
     input::feed::key(Key::Mouse0, false);
     driver.run_frames();
+}
+
+const Command click("click", [](Driver& driver, Line& line) { press(driver, line.word()); });
+
+// As a player answers what the game has drawn by lot: clicks the control if it is shown, else goes on.
+const Command click_if("click if", [](Driver& driver, Line& line) {
+    if (const std::string control = line.word(); inspection::shows_control(control)) press(driver, control);
 });
 
 const Command texts("texts", [](Driver& driver, Line&) {
@@ -32,11 +44,7 @@ const Command texts("texts", [](Driver& driver, Line&) {
 
 const Command until_text("until text", [](Driver& driver, Line& line) {
     const std::string wanted = line.word();
-    const auto shown = [&] {
-        return std::ranges::any_of(inspection::visible_texts(),
-                                   [&](const std::string& text) { return text.find(wanted) != text.npos; });
-    };
-    if (!driver.run_until(shown, line.empty() ? Driver::usual_patience : line.number()))
+    if (!driver.run_until([&] { return shows(wanted); }, line.empty() ? Driver::usual_patience : line.number()))
         throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));
 });
 

@@ -1,6 +1,7 @@
 #include "engine/render/backend/gl_window.h"
 
 #include <SDL2/SDL.h>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <string_view>
@@ -25,6 +26,8 @@ GlWindow::GlWindow(const char* title, glm::ivec2 size, Kind kind) {
         // Nobody polls events here, so a signal turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Without these, the Wayland library would print its own complaint before ours.
+    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Through EGL a missing driver is an error to report; through GLX it ends the program.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available");
@@ -32,6 +35,10 @@ GlWindow::GlWindow(const char* title, glm::ivec2 size, Kind kind) {
         SDL_SetError("neither X11 nor Wayland answers");
         fail("no display is available");
     }
+
+    // Full screen starts at the desktop's size, so that it fills the screen even where no window manager resizes it.
+    if (SDL_DisplayMode desktop; kind == Kind::FullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        size = {desktop.w, desktop.h};
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -3,6 +3,8 @@
 #include <bit>
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -89,6 +91,11 @@ std::string plain_text(std::string_view text) {
         text.remove_prefix(1);
     }
     return plain;
+}
+
+std::string painted(std::string_view words, Color color) {
+    const auto byte = [](float channel) { return round_to_int(clamp01(channel) * 255); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), words);
 }
 
 } // namespace engine

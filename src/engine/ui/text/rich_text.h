@@ -7,6 +7,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 struct StyledCharacter {
@@ -20,5 +22,8 @@ std::vector<StyledCharacter> parse_rich_text(std::string_view text, float size);
 
 /// The same text as it reads on screen: without its tags.
 std::string plain_text(std::string_view text);
+
+/// Words in a colour tag; the colour's alpha is left out.
+std::string painted(std::string_view words, Color color);
 
 } // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/core/events/tween_event.h"
 #include "game/core/records/character_data.h"
-#include "game/menus/profiles/profiles.h"
+#include "game/core/records/class_names.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
 #include "game/stage/player/player.h"
@@ -52,13 +52,15 @@ float MirageBoss::HealthShare() const {
 void MirageBoss::on_start() {
     warriorChaseSpeed = 1;
     paladinWatchSpeed = 10;
-    for (const Ref<Collider>& wall : wallCols) bodyCol->ignore(*wall);
+    // It drifts through the walls that it is given, all of it; its solid keeps it out of the rest of the arena.
+    for (const Ref<Collider>& part : get_in_children<Collider>())
+        for (const Ref<Collider>& wall : wallCols) part->ignore(*wall);
     start(Appear());
 }
 
 void MirageBoss::on_frame() {
     if (enemy->obscuredHealth > 0) {
-        typeText->text = is_form(currentType) ? text::get("Classes/" + ClassKey(currentType)) : "-";
+        typeText->text = is_form(currentType) ? text::get(class_term(currentType)) : "-";
         enemy->SetHealthBar(healthBar, healthText, {5, 0.1f});
     }
     patternCoolTime = HealthShare();

@@ -22,7 +22,7 @@ public:
     Ref<Sprite> healthBar;
     Ref<Body> rb;
     Ref<Collider> bodyCol;
-    /// Walls that it drifts through.
+    /// Walls that it drifts through. Its solid keeps it inside the others.
     List<Ref<Collider>> wallCols;
     List<Ref<Sprite>> Sprites;
 

@@ -1,6 +1,6 @@
 #include "game/core/camera/camera_manager.h"
 
-#include "game/core/helper_functions.h"
+#include "game/core/camera/camera_shake.h"
 
 DESCRIBE(CameraManager, instance, mainCam, target, zoom, addX, addY, speed, dontMoveY, defaultColor, ResetCamera,
          ShakeCamera, ShakeCameraCircular, TickleCamera, instaMoveCamera, ColorCamera, ResetColor)
@@ -27,27 +27,15 @@ void CameraManager::ResetCamera() {
 }
 
 void CameraManager::ShakeCamera(float time, float strength) {
-    Shake(time, strength, 3, 3);
+    shake_camera(mainCam, time, strength);
 }
 
 void CameraManager::ShakeCameraCircular(float time, float strength) {
-    Shake(time, strength, 5, 60);
-}
-
-void CameraManager::Shake(float time, float strength, int vibrato, float randomness) {
-    const vec3 reach{strength * HelperFunctions::OneOrMinusOne(), strength * HelperFunctions::OneOrMinusOne(), 0};
-    tween::shake_position(mainCam, {reach, vibrato, randomness}, time).on_complete([this] { ResetCamera(); });
+    shake_camera(mainCam, time, strength, 5, 60);
 }
 
 void CameraManager::TickleCamera(float time, float strength) {
-    start(CameraTickling(time, strength));
-}
-
-Routine CameraManager::CameraTickling(float time, float strength) {
-    for (int shake = 0; float(shake) < time * 10; ++shake) {
-        ShakeCamera(0.1f, strength);
-        co_await seconds(0.1f);
-    }
+    start(tickle_camera(mainCam, time, strength));
 }
 
 void CameraManager::ColorCamera(Color color, float time) {

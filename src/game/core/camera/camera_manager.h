@@ -32,6 +32,4 @@ private:
     void on_start() override;
     void on_step() override;
     vec3 FollowPosition() const;
-    void Shake(float time, float strength, int vibrato, float randomness);
-    Routine CameraTickling(float time, float strength);
 };

@@ -1,18 +1,10 @@
 #include "game/core/titles/team_name_show_event.h"
 
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "game/stage/screens/ui_manager.h"
 
 DESCRIBE(TeamNameShowEvent, enemyColor, playerColor, groundColor, Time)
-
-namespace {
-
-std::string painted(const std::string& words, Color color) {
-    const auto byte = [](float channel) { return round_to_int(clamp01(channel) * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), words);
-}
-
-} // namespace
 
 Routine TeamNameShowEvent::ShowTitle() {
     const Ref<Text> title = UIManager::instance->titleText;

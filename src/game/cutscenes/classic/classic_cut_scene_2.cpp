@@ -28,11 +28,8 @@ Tween swim(const Ref<Transform>& squid, vec3 offset, float time) {
 
 } // namespace
 
-Routine ClassicCutScene2::ChestSpawning() {
-    if (first_clear(game().optionData.ClassicCutscene2Showed, "Classic2"))
-        co_await show_fake_chest(fakeChest, chestEffect);
-    else
-        stage().SpawnChest();
+void ClassicCutScene2::on_start() {
+    start(chest_after_clear(first_clear(game().optionData.ClassicCutscene2Showed, "Classic2"), fakeChest, chestEffect));
 }
 
 Routine ClassicCutScene2::CutSceneShowing() {

@@ -7,11 +7,8 @@ using namespace story;
 
 DESCRIBE(ClassicCutScene4, chestEffect, fakeChest, Lavas, Explosion, ShowCutScene)
 
-Routine ClassicCutScene4::ChestSpawning() {
-    if (first_clear(game().optionData.ClassicCutscene4Showed, "Classic4"))
-        co_await show_fake_chest(fakeChest, chestEffect);
-    else
-        stage().SpawnChest();
+void ClassicCutScene4::on_start() {
+    start(chest_after_clear(first_clear(game().optionData.ClassicCutscene4Showed, "Classic4"), fakeChest, chestEffect));
 }
 
 Routine ClassicCutScene4::CutSceneShowing() {

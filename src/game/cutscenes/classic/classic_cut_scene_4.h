@@ -19,7 +19,6 @@ public:
     void ShowCutScene() { start(CutSceneShowing()); }
 
 private:
-    void on_start() override { start(ChestSpawning()); }
-    Routine ChestSpawning();
+    void on_start() override;
     Routine CutSceneShowing();
 };

@@ -13,12 +13,6 @@ bool HasTopLevelProfile(int slot) {
     return profile && profile->Level >= CharacterData::top_level;
 }
 
-std::string ClassKey(characterClass Class) {
-    static const List<std::string> keys{"Knight", "Archer",  "Warrior",  "Wizard",  "Magician",
-                                        "Healer", "Paladin", "Guardian", "Summoner"};
-    return keys[int(Class)];
-}
-
 bool HasStrongerForm(characterClass Class) {
     const GameData& progress = GameManager::instance->gameData;
     switch (Class) {
@@ -33,8 +27,7 @@ bool HasStrongerForm(characterClass Class) {
 }
 
 std::string ClassName(characterClass Class) {
-    const std::string key = ClassKey(Class);
-    if (!HasStrongerForm(Class)) return text::get("Classes/" + key);
+    if (!HasStrongerForm(Class)) return text::get(class_term(Class));
     const bool awakens = Class == characterClass::Knight || Class == characterClass::Archer;
-    return awakens ? text::get("Classes/Awakened" + key) : text::get("Classes/" + key) + "+";
+    return awakens ? text::get("Classes/Awakened" + ClassKey(Class)) : text::get(class_term(Class)) + "+";
 }

@@ -45,7 +45,7 @@ bool Enemy::Wound(int damage) {
         return false;
     }
     isDead = true;
-    StageManager::instance->Coin += Reward();
+    StageManager::instance->Coin = add_coins(StageManager::instance->Coin, Reward());
     if (!dontDoAnythingWhenDie) Die();
     return true;
 }
