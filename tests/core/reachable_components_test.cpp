@@ -12,17 +12,15 @@
 namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20};
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
-const std::string menu = "a piece of the main menu's pages that the menu does not place yet";
 
 /// Components that no reachable scene uses yet, and why.
 const std::map<std::string, std::string> waiting{
     {"AfterImage", "the trails of the parade duo, the traitor puppets and the last boss"},
     {"AfterImageEmitter", "the trails of the parade duo, the traitor puppets and the last boss"},
-    {"AlarmButton", menu + ": the pulsing marker of a new entry"},
     {"AlternativeBestFit", general},
     {"AnimationCrossFadeEvent", general},
     {"ArenaGoal", "ends a round of a fight in rounds, as the challenges have (pickups/round_prize)"},
@@ -36,24 +34,18 @@ const std::map<std::string, std::string> waiting{
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
     {"DialogBox", "what the question and choice dialogs share (dialogs/question, dialogs/selection)"},
-    {"DynamicWeaponImage", menu + ": a profile's skill icons"},
-    {"FPS", menu + ": the options' frame counter"},
     {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
-    {"FirstSelectedButtonChanger", menu + ": a page that reopens on its last focus"},
     {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
-    {"GamePadCursor", menu + ": its spinning ornament"},
-    {"GamePadCursorTarget", menu + ": the frame of that ornament"},
     {"IceExplosion", general},
-    {"KeyBindButton", menu + ": a row of the key panel"},
-    {"KeyBinder", menu + ": the key panel (keys are fixed)"},
     {"LanguageSpecificEvent", general},
-    {"MenuSelector", menu + ": tabs that lead to one page"},
-    {"NetworkManager", menu + ": the cloud page's watch on the network"},
+    {"NewGameConfirm", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameManager", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameSetDifficulty", "the new-game-plus setup, reached once the offer of the new tide has been told"},
+    {"NewGameSetGameMode", "the new-game-plus setup, reached once the offer of the new tide has been told"},
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
-    {"PlatformSpecificTranslation", menu + ": a text of the options worded for touch"},
     {"QuestionSystem", "the yes-or-no question of the duo's story (dialogs/question)"},
     {"RandomForce", general},
     {"RandomObjectSelector", general},

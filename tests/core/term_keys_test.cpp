@@ -114,6 +114,9 @@ const std::map<std::string, std::string> completed_in_code{
      "challenges 4 and 5 turn classes away, with Restrict4 and Restrict5; the party editor's test shows one"},
     {"Options/Key", "a key without a name of its own is shown by its own letters"},
     {"Options/Pad", "a pad control without a name of its own is shown by its own name"},
+    {"NewGame/DifficultyLevel", "by difficulty, in the menus' wiring test"},
+    {"Treasure/", "by treasure, in the menus' wiring test"},
+    {"SecretShop/LasthalePowerInfo{}", "the tombstone's three lines, in the menus' wiring test"},
     {"Achievements/",
      "the saves' key of an achievement; the names are terms of the achievement rows, which content checks"},
 };

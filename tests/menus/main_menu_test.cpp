@@ -4,7 +4,9 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
 #include "game/core/camera/camera_letter_box.h"
+#include "game/core/labels/fps.h"
 #include "game/core/message/message_manager.h"
+#include "game/core/navigation/game_pad_cursor.h"
 #include "game/core/services/mobile_cloud_manager.h"
 #include "game/menus/lobby/destination.h"
 #include "game/menus/main_menu_manager.h"
@@ -85,6 +87,35 @@ TEST_F(MainMenu, TheControlsShowTheRealBindingsAndTheLanguagesTheTablesThatExist
     EXPECT_FALSE(find_first<LanguageChoice>()->get<Button>()->interactable) << "its page locks what it has made";
 }
 
+TEST_F(MainMenu, TheOptionsCountFramesAndComeBackToTheControlLastUsed) {
+    open("");
+    go(10);
+    play("wait 0.5");
+    // No pictures are drawn here, so the rate is not known; the counter still says what it has measured.
+    const FPS& counter = *find_first<FPS>();
+    EXPECT_THAT(texts(), Contains(fmt::format("FPS : {}", counter.currentFPS)));
+    EXPECT_TRUE(shows("On-screen buttons")) << "the opacity level is worded for the touch layout";
+
+    play("click Controls\nwait 2\nclick \"Keys and pad\"\nkey Escape\nkey Escape\nwait 2");
+    play("focus Controls");
+    play("click Controls\nwait 2\nclick \"Keys and pad\"");
+    go(10);
+    play("click Controls\nwait 2");
+    EXPECT_TRUE(shows("Tutorial")) << "the controls open on their topics, not on the table left open";
+    EXPECT_FALSE(shows("Esc"));
+}
+
+TEST_F(MainMenu, ThePadWheelTurnsWhileTimeStandsStill) {
+    open("");
+    const Object& wheel = *find_first<GamePadCursor>()->Images;
+    timing::set_scale(0);
+    const float before = wheel.angle();
+    play("wait 2.5");
+    timing::set_scale(1);
+    const float turned = std::fmod(std::abs(wheel.angle() - before), 360.0f);
+    EXPECT_NEAR(std::min(turned, 360 - turned), 90, 5) << "a quarter turn in two and a half seconds, either way";
+}
+
 class CloudPage : public MainMenu {
 protected:
     void open_cloud() {
@@ -114,6 +145,20 @@ TEST_F(CloudPage, SavesThenLoadsAndShowsNoSuccessForALoadThatFailed) {
     play("click \"From the cloud\"\nclick Copy");
     EXPECT_TRUE(shows("Nothing was changed"));
     EXPECT_FALSE(shows("Both copies agree"));
+}
+
+TEST_F(CloudPage, ItsMarkFollowsTheNetwork) {
+    options.cloud_folder = scratch.path() / "cloud";
+    std::filesystem::create_directories(options.cloud_folder);
+    open_cloud();
+    EXPECT_TRUE(shows("On line"));
+    cloud::open({});
+    play("wait 0.1");
+    EXPECT_TRUE(shows("Off line"));
+    EXPECT_FALSE(shows("On line"));
+    cloud::open(options.cloud_folder);
+    play("wait 0.1");
+    EXPECT_TRUE(shows("On line"));
 }
 
 TEST_F(MainMenu, TheAchievementsPageSignsInReportsAndLists) {

@@ -1,3 +1,4 @@
+#include "engine/ui/text/terms.h"
 #include "game/menus/extras/epilogues.h"
 #include "game/menus/extras/more_games.h"
 #include "game/menus/main_menu_manager.h"
@@ -56,6 +57,17 @@ TEST_F(MenuWiring, TheStoryModePromisesNoCoins) {
     EXPECT_THAT(story, HasSubstr("Every story scene plays again"));
     EXPECT_THAT(story, Not(HasSubstr("coin")));
     EXPECT_THAT(story, Not(HasSubstr("000")));
+}
+
+TEST_F(MenuWiring, EveryKeyThatTheShopsPutTogetherHasAText) {
+    game();
+    for (const char* difficulty : {"Easy", "Normal", "Hard"})
+        for (const char* part : {"", "Info"})
+            EXPECT_TRUE(text::has(fmt::format("NewGame/DifficultyLevel{}{}", difficulty, part))) << difficulty << part;
+    for (const char* treasure : {"JewelTearNecklace", "DemonRaceMedal", "SeaKingsBoots"})
+        for (const char* part : {"", "Effect", "Info"})
+            EXPECT_TRUE(text::has(fmt::format("Treasure/{}{}", treasure, part))) << treasure << part;
+    for (int line = 1; line <= 3; ++line) EXPECT_TRUE(text::has(fmt::format("SecretShop/LasthalePowerInfo{}", line)));
 }
 
 } // namespace

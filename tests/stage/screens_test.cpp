@@ -358,6 +358,26 @@ TEST_F(StageScreens, ASkillsCaptionGoesForGoodOnceItsStickIsPushed) {
     EXPECT_FALSE(find_object("Skill1/Slot/Caption")->active());
 }
 
+TEST_F(StageScreens, NewSkillsAreTaughtOneAtATimeAndNeverOverAnEmptySlot) {
+    choose(Area::Classic, 1);
+    game().characterSlots[0]->skill2Level = 1;
+    game().characterSlots[0]->skill3Level = 0;
+    open();
+    const auto shown = [&](int slot) {
+        const Ref<Object> caption = find_object(fmt::format("Skill{}/Slot/Caption", slot));
+        return caption->active() && caption->get<Text>()->enabled();
+    };
+    play("wait 0.1");
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(shown(2));
+
+    wait_for(screens().skillJoys[0]->joystick->object());
+    play("key Q down\nkey Up down\nwait 0.1\nkey Up up\nkey Q up\nwait 0.1");
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+}
+
 TEST_F(StageScreens, LostHealthFloatsUpAndGoes) {
     open_classic();
     member().TakeDamage(30);

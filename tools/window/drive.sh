@@ -7,7 +7,7 @@
 #   wait SECONDS
 #   key NAME | keydown NAME | keyup NAME                 X key names: d, space, Escape
 #   move X Y | click X Y [BUTTON] | mousedown BUTTON | mouseup BUTTON    pixels from the window's top left
-#   shot NAME.png [SECONDS]        the window's picture, in OUTPUT_FOLDER; fails if it is still blank after SECONDS
+#   shot NAME.png [SECONDS]        the window's picture, in OUTPUT_FOLDER; fails if it is still blank after SECONDS (5)
 #   differ A.png B.png             fails unless two shots differ by more than the idle scene does (RMSE 0.1)
 #   size W H                       fails unless the window has that size
 #   log "TEXT"                     fails unless the game has printed TEXT
@@ -89,8 +89,9 @@ ended() {
     ((status == 0)) || fail "the game ended with status $status after $1"
 }
 
+# A busy machine may take a while to show the first frame, so a blank picture is taken again for up to 5 seconds.
 shot() {
-    local spread patience=$(awk "BEGIN { print int(${2:-0} * 5) }")
+    local spread patience=$(awk "BEGIN { print int(${2:-5} * 5) }")
     while true; do
         running || fail "the game is not running"
         xwd -silent -id "$window" >"$out/shot.xwd" || fail "xwd could not read the window"

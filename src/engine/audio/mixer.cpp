@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/core/loading.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -23,11 +24,9 @@ const world::System follow(world::Phase::FrameEnd, [] {
 
 void Mixer::load_scene_effects() {
     for (const Sound sound : Sound::in_use()) {
+        if (sound.is_music()) continue;
         try {
-            if (sound.is_music())
-                sound.length();
-            else
-                samples_of(sound);
+            samples_of(sound);
         } catch (const ContentError& error) {
             report_error(error.what());
         }
@@ -36,6 +35,7 @@ void Mixer::load_scene_effects() {
 
 const SampleBuffer& Mixer::samples_of(Sound sound) {
     if (!effects_.contains(sound.name())) {
+        loading::count(loading::Work::FileRead);
         SoundFile file(sound.file());
         effects_[sound.name()].fill(file, file.frames());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_file.h"
 #include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "engine/scene/world.h"
 
 #include <fmt/core.h>
@@ -39,6 +40,17 @@ std::string no_such_sound(const std::string& name) {
     return fmt::format("there is no sound '{}'", name);
 }
 
+// Where a piece of music is depends on its length, with or without a device: it is read with the scene.
+const world::System measure_music(world::Phase::SceneLoaded, [] {
+    for (const Sound sound : Sound::in_use()) {
+        try {
+            if (sound.is_music()) sound.length();
+        } catch (const ContentError& error) {
+            report_error(error.what());
+        }
+    }
+});
+
 const world::System forget_plays(world::Phase::Reset, [] {
     for (auto& [name, entry] : entries()) entry.plays = 0;
 });
@@ -72,7 +84,10 @@ std::string Sound::file() const {
 
 float Sound::length() const {
     if (!entry_) return 0;
-    if (!entry_->length) entry_->length = float(SoundFile(file()).length());
+    if (!entry_->length) {
+        loading::count(loading::Work::FileRead);
+        entry_->length = float(SoundFile(file()).length());
+    }
     return *entry_->length;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/library.h"
 #include "engine/core/errors.h"
+#include "engine/core/loading.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@ std::string find_file(const std::string& relative) {
 }
 
 std::string read_file(const std::string& relative) {
+    loading::count(loading::Work::FileRead);
     const std::ifstream file(find_file(relative), std::ios::binary);
     if (!file) throw ContentError(relative + ": can't be read");
     std::ostringstream text;

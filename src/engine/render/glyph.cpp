@@ -26,14 +26,24 @@ private:
     std::vector<std::uint8_t> distances_;
 };
 
+std::deque<DistanceField>& fields() {
+    static std::deque<DistanceField> made;
+    return made;
+}
+
 } // namespace
 
 Glyph add_glyph(int width, int height, std::span<const std::uint8_t> distances) {
-    static std::deque<DistanceField> fields;
     if (width <= 0 || height <= 0) return {};
     if (distances.size() != static_cast<size_t>(width) * height)
         throw std::invalid_argument("a glyph's distance field doesn't match its size");
-    return {&fields.emplace_back(glm::ivec2{width, height}, distances)};
+    return {&fields().emplace_back(glm::ivec2{width, height}, distances)};
+}
+
+std::vector<const Artwork*> all_glyphs() {
+    std::vector<const Artwork*> artworks;
+    for (const DistanceField& field : fields()) artworks.push_back(&field);
+    return artworks;
 }
 
 } // namespace engine

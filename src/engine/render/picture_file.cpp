@@ -1,5 +1,6 @@
 #include "engine/render/picture_file.h"
 
+#include "engine/core/loading.h"
 #include "engine/render/backend/bitmap.h"
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@ constexpr float longest_side = 4000;
 class RootElement {
 public:
     explicit RootElement(const std::filesystem::path& file) : file_(file) {
+        loading::count(loading::Work::FileRead);
         std::ifstream stream(file);
         while (std::getline(stream, text_, '>'))
             if (text_.find("<svg") != std::string::npos) return;

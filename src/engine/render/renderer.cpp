@@ -84,9 +84,11 @@ private:
         std::vector<const PictureFile*> files;
         for (const Asset* asset : content::assets_in_use())
             if (const auto* file = dynamic_cast<const PictureFile*>(asset)) files.push_back(file);
-        // The large ones first: they pack better, and no thread is left with one at the end.
+        // The large ones first: they pack better, and no thread is left with one at the end. The letters go before
+        // them, all together on the first shared page, as a line of text that spans two pages costs a call a letter.
         std::ranges::stable_sort(files, std::greater(), [](const PictureFile* file) { return file->pixels.y; });
-        const std::vector<const Artwork*> artworks(files.begin(), files.end());
+        std::vector<const Artwork*> artworks = all_glyphs();
+        artworks.insert(artworks.end(), files.begin(), files.end());
         atlas_.keep_only(artworks);
         atlas_.load(artworks);
     }

@@ -143,7 +143,8 @@ void world::reset(std::uint64_t seed) {
     detail::drop_routines();
     detail::drop_tweens();
     game_clock = {};
-    scene = {};
+    // The count goes on, so that whatever keeps pictures or sounds for a scene sees the new run's first one as new.
+    scene = {.loads = scene.loads};
     reset_statics();
     dice::seed(seed);
     run(Phase::Reset);

@@ -68,7 +68,7 @@ inline constexpr int unnumbered = -1;
 int current();
 /// The index last asked for, whether or not it exists.
 int requested();
-/// How many scenes have been loaded in this run.
+/// How many scenes have been loaded since the program began: a reset doesn't count it back.
 int loads();
 
 } // namespace scenes

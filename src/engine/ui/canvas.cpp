@@ -95,6 +95,10 @@ void Canvas::face_camera() {
     if (outer_scale != 0) set_scale(unit / outer_scale);
 }
 
+void Canvas::on_create() {
+    prepare_letters();
+}
+
 void Canvas::draw(DrawList& list) const {
     prepare_letters();
     Painter painter(list, *this);

@@ -24,6 +24,8 @@ public:
     void draw(DrawList& list) const override;
 
 private:
+    /// With the scene, so that the letters are there before its pictures are loaded.
+    void on_create() override;
     void on_enable() override { face_camera(); }
 };
 

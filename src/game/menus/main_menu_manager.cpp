@@ -18,8 +18,8 @@ DESCRIBE_DERIVED(MainMenuManager, PagedMenu, instance, MainMenuTarget, TitleScre
                  ExtraArea, FinalArea, AreaSelect, ClassicButton, ExtraButton, FinalButton, ClassicChanger,
                  ExtrasChanger, FinalChanger, ModeSelect, ProfieSelect, Classic, Extra, Final, ExtrasLocked,
                  ExtrasUnlocked, NewGameButtons, FreeCoinButtons, TopSecretShops, FallingCharacters, CharacterA,
-                 CharacterB, FixedCharacters, FallParticle, SuperFallParticle, introManager, creator, SetPitchCorretly,
-                 SetBackGround, CreatorInit, ClickSelectionScreen, ClickCharacterCreatorBackButton,
+                 CharacterB, FixedCharacters, FallParticle, SuperFallParticle, DeepWater, introManager, creator,
+                 SetPitchCorretly, SetBackGround, CreatorInit, ClickSelectionScreen, ClickCharacterCreatorBackButton,
                  ClickClassicBackButton, ClickClassicModeButton, ClickProfileSelectBackButton, LobbyEscEvent,
                  ClickBackToLobbyButton, ClickExtraMenu, ClickTopSecretShop, ZoomCamera, UnzoomCamera, BlinkCam,
                  GameStart)

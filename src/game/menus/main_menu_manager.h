@@ -74,6 +74,8 @@ public:
     /// Who dives once the story has fixed the party.
     List<Ref<Object>> FixedCharacters;
     Ref<Object> FallParticle, SuperFallParticle;
+    /// Over the view and under the divers: the water darkens as they sink.
+    Ref<Sprite> DeepWater;
 
     Ref<IntroManager> introManager;
     Ref<CharacterCreator> creator;

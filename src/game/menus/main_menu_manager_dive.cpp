@@ -1,4 +1,5 @@
 #include "engine/render/effects/particles.h"
+#include "engine/render/sprite.h"
 #include "game/core/game_manager.h"
 #include "game/core/message/message_manager.h"
 #include "game/core/sound/sound_manager.h"
@@ -16,14 +17,16 @@ struct Dive {
     float depth;
     Ref<Object> particles;
     float speed, length;
+    /// How dark the water is at the bottom of the dive.
+    float darkness;
     bool rising = false;
 };
 
 Dive dive_to(const MainMenuManager& menu, Area area, int level) {
-    if (area == Area::Classic) return {-250, menu.FallParticle, 0.5f, 1};
-    if (area == Area::Final) return {-1500, menu.SuperFallParticle, 1, 3};
-    if (level >= 5) return {-750, menu.SuperFallParticle, 1, 2};
-    return {250, menu.RiseParticle->object(), 1, 1, true};
+    if (area == Area::Classic) return {-250, menu.FallParticle, 0.5f, 1, 0.6f};
+    if (area == Area::Final) return {-1500, menu.SuperFallParticle, 1, 3, 0.95f};
+    if (level >= 5) return {-750, menu.SuperFallParticle, 1, 2, 0.8f};
+    return {250, menu.RiseParticle->object(), 1, 1, 0, true};
 }
 
 } // namespace
@@ -45,6 +48,7 @@ Routine MainMenuManager::GameStarting() {
     ShakeCamera(3, 1);
     dive.particles->set_active(true);
     speed = dive.speed;
+    tween::fade(DeepWater, dive.darkness, dive.length).ease(Ease::OutSine);
     co_await seconds(dive.length);
 
     FadeCoverIn(1);

@@ -1,5 +1,6 @@
 #include "engine/render/backend/atlas.h"
 
+#include "engine/core/loading.h"
 #include "engine/render/artwork.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <malloc.h>
+#include <semaphore>
 #include <thread>
 #include <utility>
 
@@ -97,13 +99,20 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         results.push_back(jobs.emplace_back([artwork] { return prepare(artwork->paint()); }).get_future());
     }
 
+    // Painted pictures wait in order for their upload. The painters keep only so far ahead of it, or a scene's
+    // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::counting_semaphore<> room(std::ptrdiff_t(2 * cores));
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        // Moving the job out lets its pixels go as soon as they are uploaded.
-        for (size_t job; (job = next++) < jobs.size();) std::exchange(jobs[job], {})();
+        // A turn is taken before the job, so that whatever the upload waits for holds one. Moving the job out lets
+        // its pixels go as soon as they are uploaded.
+        for (size_t job;; std::exchange(jobs[job], {})()) {
+            room.acquire();
+            if ((job = next++) >= jobs.size()) return room.release();
+        }
     };
     std::vector<std::jthread> workers;
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     if (jobs.size() == 1)
         work();
     else
@@ -113,6 +122,7 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         const size_t id = missing[job]->id;
         if (id >= places_.size()) places_.resize(id + 1);
         places_[id] = upload(results[job].get());
+        room.release();
     }
 }
 
@@ -145,6 +155,7 @@ Atlas::Prepared Atlas::prepare(const Bitmap& bitmap) {
 }
 
 Atlas::Place Atlas::upload(Prepared prepared) {
+    loading::count(loading::Work::PictureUpload);
     Place place;
     place.size = prepared.reductions.front().size;
     find_room(place);
@@ -169,11 +180,16 @@ void Atlas::find_room(Place& place) {
         return;
     }
     for (size_t index = 0; !place.page; ++index) {
+        // The pages after the first take what didn't fit on it, mostly small pictures: a full page would cost 90 MB.
+        const int side = index == 0 ? AtlasSpace::side : AtlasSpace::side / 2;
         if (index == shared_pages_.size())
-            shared_pages_.emplace_back(std::make_shared<Page>(glm::ivec2{AtlasSpace::side}))->space.emplace();
+            shared_pages_.emplace_back(std::make_shared<Page>(glm::ivec2{side}))->space.emplace(side);
         if (const auto corner = shared_pages_[index]->space->take(size)) {
             place.page = shared_pages_[index];
             place.corner = *corner;
+        } else if (index + 1 == shared_pages_.size() && shared_pages_[index]->space->free_share() == 1) {
+            // Too large for an empty page of the smaller kind.
+            place.page = std::make_shared<Page>(size);
         }
     }
 }

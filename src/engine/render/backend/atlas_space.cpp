@@ -4,9 +4,11 @@
 
 namespace engine {
 
+AtlasSpace::AtlasSpace(int page_side) : free_(page_side / cell, ~Row{} >> (cells - page_side / cell)) {}
+
 std::optional<glm::ivec2> AtlasSpace::take(glm::ivec2 size) {
     const glm::ivec2 span = size / cell;
-    for (int top = 0; top + span.y <= cells; ++top) {
+    for (int top = 0; top + span.y <= int(free_.size()); ++top) {
         // A bit stays set where a free run of the whole width begins, in every row of the height.
         Row fits = free_[top];
         for (int row = 1; row < span.y && fits.any(); ++row) fits &= free_[top + row];
@@ -29,7 +31,7 @@ void AtlasSpace::give_back(glm::ivec2 corner, glm::ivec2 size) {
 float AtlasSpace::free_share() const {
     size_t count = 0;
     for (const Row& row : free_) count += row.count();
-    return float(count) / (cells * cells);
+    return float(count) / float(free_.size() * free_.size());
 }
 
 void AtlasSpace::flip(glm::ivec2 corner, glm::ivec2 size) {

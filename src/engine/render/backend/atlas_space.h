@@ -13,6 +13,9 @@ public:
     static constexpr int side = 4096;
     static constexpr int cell = 8;
 
+    /// A page of that side, at most `side`, in multiples of `cell`.
+    explicit AtlasSpace(int page_side = side);
+
     /// Sizes are multiples of `cell`. Returns the top left corner, or nothing when the page is too full.
     std::optional<glm::ivec2> take(glm::ivec2 size);
     void give_back(glm::ivec2 corner, glm::ivec2 size);
@@ -24,7 +27,7 @@ private:
 
     void flip(glm::ivec2 corner, glm::ivec2 size);
 
-    std::vector<Row> free_ = std::vector<Row>(cells, ~Row{});
+    std::vector<Row> free_;
 };
 
 } // namespace engine

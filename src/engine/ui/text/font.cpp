@@ -1,5 +1,7 @@
 #include "engine/ui/text/font.h"
 
+#include "engine/core/loading.h"
+
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -71,6 +73,7 @@ float cap_height() {
 }
 
 DistanceField distance_field(char32_t character) {
+    loading::count(loading::Work::GlyphMade);
     FT_GlyphSlot slot = face().load(character);
     if (slot->outline.n_points == 0) return {};
     // Going through a bitmap is many times faster than measuring the curves, and overlapping contours leave no seam.

@@ -14,8 +14,7 @@ bool ChangeFilter::IsUnlocked() const {
 }
 
 void ChangeFilter::on_create() {
-    const std::string difficulty =
-        text::get("NewGame/DifficultyLevel" + NewGameManager::DifficultyName(UnlockDifficulty));
+    const std::string difficulty = text::get(NewGameManager::DifficultyTerm(UnlockDifficulty));
     LockedText->text = text::get("Extras/ClearDifficulty", {{"Difficulty", difficulty}});
     Unlocked->set_active(IsUnlocked());
     Locked->set_active(!IsUnlocked());

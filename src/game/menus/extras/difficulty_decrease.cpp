@@ -16,7 +16,7 @@ DESCRIBE(DifficultyDecrease, Info, ShopPage, Buttons, ButtonsBack, Changer, Prev
 namespace {
 
 std::string difficulty_text(int difficulty) {
-    return text::get("NewGame/DifficultyLevel" + NewGameManager::DifficultyName(difficulty));
+    return text::get(NewGameManager::DifficultyTerm(difficulty));
 }
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     static int KeyReward(int difficulty, int mode);
     /// "Easy", "Normal" or "Hard".
     static std::string DifficultyName(int difficulty);
+    /// The term of a difficulty's name; its description is the same key followed by "Info".
+    static std::string DifficultyTerm(int difficulty) { return "NewGame/DifficultyLevel" + DifficultyName(difficulty); }
 
     void PlayApplySound();
     void PlayWarningSound();

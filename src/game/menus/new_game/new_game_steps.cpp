@@ -18,10 +18,6 @@ NewGameManager& setup() {
     return *NewGameManager::instance;
 }
 
-std::string difficulty_term(int difficulty) {
-    return "NewGame/DifficultyLevel" + NewGameManager::DifficultyName(difficulty);
-}
-
 std::string mode_term(int mode) {
     return mode == 1 ? "NewGame/GameModeAction" : "NewGame/GameModeStory";
 }
@@ -58,8 +54,8 @@ void NewGameSetDifficulty::on_enable() {
 void NewGameSetDifficulty::Refresh() {
     const int difficulty = setup().SelectedDifficulty;
     show_stars(Stars, difficulty);
-    DifficultyName->text = text::get(difficulty_term(difficulty));
-    Info->text = text::get(difficulty_term(difficulty) + "Info");
+    DifficultyName->text = text::get(NewGameManager::DifficultyTerm(difficulty));
+    Info->text = text::get(NewGameManager::DifficultyTerm(difficulty) + "Info");
     if (difficulty > 0) Info->text += "\n\n" + text::get("NewGame/DifficultyCoin", {{"Count", difficulty * 100}});
     const float alpha = GameManager::instance->gameData.UnlockedDifficulty < difficulty ? 0.5f : 1;
     for (const Ref<Image>& image : Images) image->color.a = alpha;
@@ -117,8 +113,8 @@ void NewGameConfirm::Refresh() {
     const std::string times = cycle_times(GameManager::instance->gameData.newGameCount);
     const std::string cycle = text::get("0Essentials/NewGamePlus", {{"Times", times}});
     ConfirmTitle->text = text::get("NewGame/Confirm", {{"NewGame", cycle}, {"Times", times}});
-    GameInfo->text =
-        text::get(mode_term(choice.SelectedGameMode)) + " - " + text::get(difficulty_term(choice.SelectedDifficulty));
+    GameInfo->text = text::get(mode_term(choice.SelectedGameMode)) + " - " +
+                     text::get(NewGameManager::DifficultyTerm(choice.SelectedDifficulty));
     show_stars(Stars, choice.SelectedDifficulty);
     KeyReward->text = fmt::format("{} : {}", text::get("NewGame/RewardKey"),
                                   NewGameManager::KeyReward(choice.SelectedDifficulty, choice.SelectedGameMode));

@@ -4,9 +4,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/touch_controls.h"
 #include "game/core/game_manager.h"
+#include "game/stage/player/player.h"
+#include "game/stage/player/skill.h"
 #include "game/stage/screens/key_hint.h"
 #include "game/stage/screens/skill_joy.h"
 #include "game/stage/screens/ui_manager.h"
+#include "game/stage/stage_manager.h"
 
 DESCRIBE(DeviceCaption, touch, keyboard, pad, control, marker)
 DESCRIBE(TouchOnly, shown)
@@ -61,12 +64,24 @@ void SubtitleTutorial::CountChange() {
     if (++changeNumber >= 2) GameManager::instance->optionData.characterChangeTutorial = true;
 }
 
+static bool SlotHasSkill(int slot) {
+    const Ref<Player> member = StageManager::Member();
+    const Ref<Skill> skill = member ? member->spawnedSkills[slot] : nullptr;
+    return skill && skill->live();
+}
+
 void SubtitleTutorial::WatchWeapon() {
     static constexpr std::array flags{&OptionData::weaponTutorial1End, &OptionData::weaponTutorial2End,
                                       &OptionData::weaponTutorial3End};
     if (weaponNumber < 0 || weaponNumber >= int(flags.size())) return;
-    bool& learnt = GameManager::instance->optionData.*flags[weaponNumber];
+    OptionData& options = GameManager::instance->optionData;
+    bool& learnt = options.*flags[weaponNumber];
     if (learnt) return set_active(false);
-    ShowTutorial = true;
+    // One new skill is taught at a time, from the first, and none over an empty slot.
+    bool waiting = !SlotHasSkill(weaponNumber);
+    for (int earlier = 0; earlier < weaponNumber; ++earlier)
+        waiting = waiting || (!(options.*flags[earlier]) && SlotHasSkill(earlier));
+    ShowTutorial = !waiting;
+    get<Text>()->set_enabled(ShowTutorial);
     learnt = StickPush(UIManager::instance->skillJoys[weaponNumber]->joystick->button) >= 0.2f;
 }

@@ -1,0 +1,173 @@
+#include "engine/content/library.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/renderer.h"
+#include "level.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+/// The survey below finds it: the crystal cave's boss fills the arena with the most bullets, and with as many objects
+/// and nearly as many draw calls as any other.
+constexpr int busiest_scene = 10;
+constexpr float fiercest_share = 0.15f;
+constexpr int bullet_crowd = 2000;
+constexpr double frames_per_real_second = 120;
+
+int objects_in(const std::vector<Object*>& objects) {
+    int count = 0;
+    for (const Object* object : objects)
+        if (object->active()) count += 1 + objects_in(object->children());
+    return count;
+}
+
+/// Each level fought through its boss's phases, with the most that was out at once.
+void survey_level(benchmark::State& state) {
+    for (auto _ : state) {
+        GameRun level({1280, 720});
+        level.open_level(int(state.range()));
+        level.reach_boss();
+        int objects = 0, attacks = 0, drawables = 0, draw_calls = 0;
+        for (const float share : {0.95f, 0.7f, 0.45f, 0.3f, fiercest_share}) {
+            level.wound_boss(share);
+            for (int sample = 0; sample < 40; ++sample) {
+                level.run_frames(30);
+                objects = std::max(objects, objects_in(world::roots()));
+                attacks = std::max(attacks, live_enemy_attacks());
+                drawables = std::max(drawables, int(world::find_components(type_of<Drawable>()).size()));
+                if (sample % 4 == 0) draw_calls = std::max(draw_calls, draw_offscreen());
+            }
+        }
+        state.counters["objects"] = objects;
+        state.counters["attacks"] = attacks;
+        state.counters["drawables"] = drawables;
+        state.counters["draw_calls"] = draw_calls;
+    }
+}
+BENCHMARK(survey_level)->DenseRange(3, 12)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The busiest level, its boss in its last phase, and a few seconds into the fight.
+std::unique_ptr<GameRun> busiest_fight(glm::ivec2 size = {1920, 1080}) {
+    auto level = std::make_unique<GameRun>(size);
+    level->open_level(busiest_scene);
+    level->reach_boss();
+    level->wound_boss(fiercest_share);
+    level->run_frames(600);
+    return level;
+}
+
+void report_rate(benchmark::State& state) {
+    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["times_real_time"] =
+        benchmark::Counter(double(state.iterations()) / frames_per_real_second, benchmark::Counter::kIsRate);
+    state.counters["enemy_attacks"] = live_enemy_attacks();
+}
+
+/// Game frames of the fight, headless, as a test or the bot plays them.
+void simulate_busiest_fight(benchmark::State& state) {
+    const auto level = busiest_fight();
+    for (auto _ : state) level->run_frames(1);
+    report_rate(state);
+}
+BENCHMARK(simulate_busiest_fight)->Unit(benchmark::kMicrosecond);
+
+/// The same, with the boss's arena kept full of enemy bullets: those that expire or hit something are fired anew.
+void busiest_fight_with_2000_bullets(benchmark::State& state) {
+    const auto level = busiest_fight();
+    const auto bullet = content::template_named("bullets/orb");
+    const vec2 middle = Camera::main()->position();
+    List<Ref<Object>> bullets;
+    for (auto _ : state) {
+        std::erase_if(bullets, [](const Ref<Object>& shot) { return !shot || !shot->active(); });
+        while (bullets.size() < bullet_crowd)
+            bullets.push_back(
+                clone(bullet, middle + vec2(dice::real(-30, 30), dice::real(-15, 15)), dice::real(0, 360)));
+        level->run_frames(1);
+    }
+    report_rate(state);
+}
+BENCHMARK(busiest_fight_with_2000_bullets)->Unit(benchmark::kMicrosecond);
+
+/// One picture of the fight at 1280 x 720, waiting for it to be complete. A game frame passes between two.
+void draw_busiest_fight(benchmark::State& state) {
+    const auto level = busiest_fight({1280, 720});
+    int draw_calls = draw_offscreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        level->run_frames(1);
+        state.ResumeTiming();
+        draw_calls = std::max(draw_calls, draw_offscreen());
+    }
+    state.counters["draw_calls"] = draw_calls;
+}
+BENCHMARK(draw_busiest_fight)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// From the main menu of a fresh run, whose content has not been read yet, to the first picture of a scene.
+void load_scene(benchmark::State& state) {
+    const int scene = int(state.range());
+    for (auto _ : state) {
+        // Another set of folders makes the library forget what it has read.
+        content::set_folders({});
+        GameRun game({1280, 720});
+        if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+        // The menu is already there at the end of the boot: it is measured on the way back from another scene.
+        if (scene == 1) {
+            scenes::load(20);
+            game.run_frames(12);
+        }
+        draw_offscreen();
+        const auto start = std::chrono::steady_clock::now();
+        scenes::load(scene);
+        game.driver().run_frames(1);
+        const auto built = std::chrono::steady_clock::now();
+        draw_offscreen();
+        const auto drawn = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        state.counters["objects_ms"] = std::chrono::duration<double, std::milli>(built - start).count();
+        state.counters["pictures_ms"] = std::chrono::duration<double, std::milli>(drawn - built).count();
+        if (scenes::current() != scene) state.SkipWithError("the scene did not load");
+    }
+}
+BENCHMARK(load_scene)->DenseRange(1, 12)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double resident_megabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double peak_megabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Round the scenes 200 times, a picture and a second of play in each, with the memory in use after the first,
+/// the hundredth and the last change.
+void change_scenes_200_times(benchmark::State& state) {
+    constexpr int changes = 200;
+    const std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 1};
+    for (auto _ : state) {
+        GameRun game({1280, 720});
+        for (int change = 1; change <= changes; ++change) {
+            const int scene = scenes[change % scenes.size()];
+            if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+            scenes::load(scene);
+            game.run_frames(120);
+            draw_offscreen();
+            if (change == 1) state.counters["first_mb"] = resident_megabytes();
+            if (change == changes / 2) state.counters["middle_mb"] = resident_megabytes();
+        }
+        state.counters["last_mb"] = resident_megabytes();
+        state.counters["peak_mb"] = peak_megabytes();
+    }
+}
+BENCHMARK(change_scenes_200_times)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
