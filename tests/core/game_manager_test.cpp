@@ -167,6 +167,13 @@ TEST_F(Records, GameSpeedAndPauseMakeTheTimeScaleAndTheSpeedIsFixedWithTheAimCle
         expect PCCursorManager.onMouseSkillAim false)");
 }
 
+TEST_F(Records, APauseStaysInItsSceneSoTheNextOneComesToLife) {
+    play(R"(
+        set GameManager.pauseTime 0
+        scene 37
+        until text "Key Quests" 5)");
+}
+
 TEST_F(Records, ScenesChangeByAnOffsetFromTheRunningOne) {
     play(R"(
         set GameManager.currentArea 1

@@ -18,6 +18,11 @@ DESCRIBE(GameManager, instance, Loading, playerTemplates, tutorialKnight, tutori
 namespace {
 constexpr int launch_frame_rate = 121;
 constexpr int longest_run_seconds = 9 * 60 * 60;
+
+// A pause belongs to the pause menu of its stage, which doesn't come along: no scene starts frozen.
+const world::System unpause(world::Phase::SceneLoaded, [] {
+    if (GameManager::instance) GameManager::instance->pauseTime = 1;
+});
 } // namespace
 
 void GameManager::on_create() {

@@ -32,8 +32,10 @@ public:
     double seconds() const { return double(played_) * timing::frame_length; }
 
     std::string summary() const {
-        std::string text =
-            fmt::format("{} restarts, at most {} objects; seconds by scene:", restarts_, watchdog_.most_objects());
+        const auto [least_memory, most_memory] = watchdog_.memory_range();
+        std::string text = fmt::format("{} restarts, at most {} objects", restarts_, watchdog_.most_objects());
+        if (most_memory > 0) text += fmt::format(", scenes start in {:.0f} to {:.0f} MB", least_memory, most_memory);
+        text += "; seconds by scene:";
         for (const auto& [scene, frames] : frames_by_scene_)
             text += fmt::format(" {}={:.0f}", scene, double(frames) * timing::frame_length);
         return text;
@@ -44,6 +46,7 @@ private:
 
     void frame() {
         driver_.run_frames();
+        watchdog_.frame();
         ++frames_by_scene_[scenes::current()];
         if (played_++ % frames_between_checks == 0) watchdog_.check(seconds());
         if (!screen::quit_requested()) return;

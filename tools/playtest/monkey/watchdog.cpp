@@ -8,25 +8,57 @@
 #include "game/stage/stage_manager.h"
 #include "playtest/line.h"
 
+#include <fstream>
+#include <unistd.h>
+
 namespace playtest {
 namespace {
 
 /// No story keeps a player waiting for this long with nothing new to read.
 constexpr double longest_silence = 60;
 constexpr float edge_of_the_world = 2000;
+/// More than this above the fewest objects that a scene has started with is a pile of leftovers.
+constexpr int spare_objects = 250;
+/// Caches fill while the first scenes are seen; after that a scene should start in about as much memory as before.
+constexpr std::size_t loads_to_warm_up = 20;
+constexpr std::int64_t spare_memory = std::int64_t(64) << 20;
+
+std::int64_t resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+double megabytes(std::int64_t bytes) {
+    return double(bytes) / double(1 << 20);
+}
 
 bool finite(vec3 value) {
     return std::isfinite(value.x + value.y + value.z);
 }
 
-/// Answers how many objects it has looked at.
-int check_poses(const std::vector<Object*>& objects) {
-    int count = int(objects.size());
+template <class Visit> void each_object(const std::vector<Object*>& objects, const Visit& visit) {
     for (const Object* object : objects) {
-        if (!finite(object->local_position()) || !finite(object->local_scale()) || !finite(object->local_rotation()))
-            throw Failure(fmt::format("the pose of {} is not a number", object->path()));
-        count += check_poses(object->children());
+        visit(*object);
+        each_object(object->children(), visit);
     }
+}
+
+/// Answers how many objects it has looked at.
+int check_poses() {
+    int count = 0;
+    each_object(world::roots(), [&count](const Object& object) {
+        if (!finite(object.local_position()) || !finite(object.local_scale()) || !finite(object.local_rotation()))
+            throw Failure(fmt::format("the pose of {} is not a number", object.path()));
+        ++count;
+    });
+    return count;
+}
+
+int count_objects() {
+    int count = 0;
+    each_object(world::roots(), [&count](const Object&) { ++count; });
     return count;
 }
 
@@ -62,13 +94,48 @@ void Watchdog::check_way_on(double real_seconds) {
         const std::vector<std::string> before = std::exchange(texts_, inspection::visible_texts());
         return before != texts_;
     };
-    if (playing || new_scene || focus::current() || new_texts()) last_sign_of_life_ = real_seconds;
+    // A control that keeps the focus while nothing changes is no way on: pressing it does nothing.
+    const auto new_focus = [this] {
+        const Ref<Selectable> focused = focus::current();
+        const std::uint64_t serial = focused ? focused->serial() : 0;
+        return std::exchange(focused_, serial) != serial;
+    };
+    if (playing || new_scene || new_focus() || new_texts()) last_sign_of_life_ = real_seconds;
     if (real_seconds - last_sign_of_life_ > longest_silence)
         throw Failure(fmt::format("a dead end: nothing to steer, press or read for {} s", longest_silence));
 }
 
+void Watchdog::frame() {
+    if (std::exchange(measured_loads_, scenes::loads()) != scenes::loads()) frames_since_load_ = 0;
+    if (++frames_since_load_ == frames_to_settle) check_growth();
+}
+
+void Watchdog::check_growth() {
+    const int objects = count_objects();
+    const auto fewest = objects_at_load_.try_emplace(scenes::current(), objects).first;
+    fewest->second = std::min(fewest->second, objects);
+    if (objects > fewest->second + std::max(spare_objects, fewest->second / 2))
+        throw Failure(fmt::format("scene {} starts with {} objects, and once with {}: they pile up", scenes::current(),
+                                  objects, fewest->second));
+
+    memory_at_loads_.push_back(resident_bytes());
+    const auto least = [this](std::size_t from, std::size_t to) {
+        return *std::min_element(memory_at_loads_.begin() + std::ptrdiff_t(from),
+                                 memory_at_loads_.begin() + std::ptrdiff_t(to));
+    };
+    const std::size_t loads = memory_at_loads_.size();
+    memory_range_ = {megabytes(least(0, loads)),
+                     megabytes(*std::max_element(memory_at_loads_.begin(), memory_at_loads_.end()))};
+    if (loads < 3 * loads_to_warm_up) return;
+    const std::int64_t at_first = least(loads_to_warm_up, 2 * loads_to_warm_up);
+    const std::int64_t lately = least(loads - loads_to_warm_up, loads);
+    if (lately > at_first + spare_memory)
+        throw Failure(fmt::format("memory grows: scenes start in {:.0f} MB or more, against {:.0f} MB at first",
+                                  megabytes(lately), megabytes(at_first)));
+}
+
 void Watchdog::check(double real_seconds) {
-    most_objects_ = std::max(most_objects_, check_poses(world::roots()));
+    most_objects_ = std::max(most_objects_, check_poses());
     check_speeds();
     check_balances();
     check_way_on(real_seconds);
