@@ -27,6 +27,8 @@ constexpr int largest_small_area = 256 * 256;
 constexpr float share_kept_for_small = 0.4f;
 constexpr int smallest_patched_area = 400 * 400;
 constexpr int patch_width = 64;
+// Pictures this large are backdrops and whole screens, drawn at about their size: reductions would only take memory.
+constexpr int shortest_unreduced_side = 1024;
 
 // Column by column, the runs of a picture that have something in them. It is read from the smallest reduction
 // and widened by a texel, so that filtering loses no fringe.
@@ -65,7 +67,7 @@ std::vector<Bounds> find_patches(const Bitmap& reduced, glm::vec2 picture_size) 
 } // namespace
 
 struct Atlas::Page {
-    explicit Page(glm::ivec2 size) : texture(size, levels) {}
+    explicit Page(glm::ivec2 size, int levels = engine::levels) : texture(size, levels) {}
 
     gl::Texture texture;
     std::optional<AtlasSpace> space;
@@ -160,7 +162,7 @@ Atlas::Place Atlas::upload(Prepared prepared) {
     place.size = prepared.reductions.front().size;
     find_room(place);
     gl::Texture& texture = place.page->texture;
-    for (int level = 0; level < levels; ++level)
+    for (int level = 0; level < texture.levels(); ++level)
         texture.write(level, place.corner / (1 << level), prepared.reductions[level]);
 
     const glm::vec2 first = glm::vec2(place.corner + margin) / glm::vec2(texture.size());
@@ -176,7 +178,7 @@ void Atlas::find_room(Place& place) {
     const bool crowded = !shared_pages_.empty() && shared_pages_[0]->space->free_share() < share_kept_for_small;
     if (size.x * size.y > (crowded ? largest_small_area : largest_shared_area) ||
         std::max(size.x, size.y) > longest_shared_side) {
-        place.page = std::make_shared<Page>(size);
+        place.page = std::make_shared<Page>(size, std::max(size.x, size.y) >= shortest_unreduced_side ? 1 : levels);
         return;
     }
     for (size_t index = 0; !place.page; ++index) {

@@ -32,7 +32,7 @@ void attach(GLuint program, GLenum stage, const char* body, std::string_view var
 
 } // namespace
 
-Texture::Texture(glm::ivec2 size, int levels) : size_(size) {
+Texture::Texture(glm::ivec2 size, int levels) : size_(size), levels_(levels) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);

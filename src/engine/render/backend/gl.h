@@ -18,10 +18,12 @@ public:
     void write(int level, glm::ivec2 corner, const Bitmap& bitmap);
     GLuint id() const { return id_; }
     glm::ivec2 size() const { return size_; }
+    int levels() const { return levels_; }
 
 private:
     GLuint id_ = 0;
     glm::ivec2 size_;
+    int levels_;
 };
 
 /// A texture to draw into.
