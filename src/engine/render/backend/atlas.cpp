@@ -27,8 +27,9 @@ constexpr int largest_small_area = 256 * 256;
 constexpr float share_kept_for_small = 0.4f;
 constexpr int smallest_patched_area = 400 * 400;
 constexpr int patch_width = 64;
-// Pictures this large are backdrops and whole screens, drawn at about their size: reductions would only take memory.
-constexpr int shortest_unreduced_side = 1024;
+// Pictures as wide as the window are backdrops and whole screens, drawn at about their size: reductions would only
+// take memory. A smaller picture may be shown much reduced, as a sunburst on a card is.
+constexpr int shortest_unreduced_side = 1280;
 
 // Column by column, the runs of a picture that have something in them. It is read from the smallest reduction
 // and widened by a texel, so that filtering loses no fringe.
@@ -64,6 +65,18 @@ std::vector<Bounds> find_patches(const Bitmap& reduced, glm::vec2 picture_size) 
     return patches;
 }
 
+// Left to itself the allocator holds on to freed bitmaps, on a heap for each painting thread: some 100 MB. A few heaps
+// shared by the painters keep another 30 MB from lying idle between loads; the limit must be set before any thread
+// has made a heap of its own.
+#ifdef M_MMAP_THRESHOLD
+[[maybe_unused]] const bool heaps_limited = [] {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 4);
+    return true;
+}();
+#endif
+
 } // namespace
 
 struct Atlas::Page {
@@ -80,11 +93,6 @@ struct Atlas::Prepared {
 };
 
 Atlas::Atlas() {
-#ifdef M_MMAP_THRESHOLD
-    // Left to itself the allocator holds on to freed bitmaps, on a heap for each painting thread: some 100 MB.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
     white_ = upload(prepare(Bitmap({AtlasSpace::cell, AtlasSpace::cell}, Pixel{255})));
     white_.uv.min = white_.uv.max = white_.uv.at({0.5f, 0.5f});
 }
