@@ -36,10 +36,10 @@ struct Spot {
 };
 
 /// Presses that would end the program rather than lead anywhere in the menu.
-const std::set<std::string> never_pressed{"Options/Quit"};
+const std::array never_pressed{"/Menu/Options/Quit"};
 /// Pages that this search doesn't reach, and why. The dive opens only as a stage starts, which the search
 /// counts as leaving the menu. The synopsis opens before the title, once, on a save that hasn't seen it.
-/// The delete confirmation and the treasure room lie further than the search goes; scripted routes cover them.
+/// The delete confirmation and the treasure room aren't found within its depth; scripted routes cover them.
 const std::set<int> beyond_search{menu_page::dive, menu_page::synopsis, menu_page::delete_profile, 9};
 /// How many moves from the title the search goes.
 constexpr int depth = 12;
@@ -139,7 +139,10 @@ protected:
             bool fresh = false;
             Ref<engine::Selectable> holder;
             for (const Move move : moves) {
-                if (move == Move::Press && never_pressed.contains(from.focus)) continue;
+                if (move == Move::Press && std::ranges::any_of(never_pressed, [&](const char* control) {
+                        return from.focus.ends_with(control);
+                    }))
+                    continue;
                 if (!fresh) replay(device, path), holder = engine::focus::current();
                 ASSERT_EQ(spot(), from) << "the route" << route_of(device, path) << " leads elsewhere on replay";
                 make(device, move);
