@@ -39,7 +39,8 @@ struct Spot {
 const std::array never_pressed{"/Menu/Options/Quit"};
 /// Pages that this search doesn't reach, and why. The dive opens only as a stage starts, which the search
 /// counts as leaving the menu. The synopsis opens before the title, once, on a save that hasn't seen it.
-/// The delete confirmation and the treasure room aren't found within its depth; scripted routes cover them.
+/// The delete confirmation and the treasure room (which this save, holding no treasure, doesn't offer) are walked
+/// by pad and by keys in tests/scenarios/menu/delete_and_treasure_by_*.play.
 const std::set<int> beyond_search{menu_page::dive, menu_page::synopsis, menu_page::delete_profile, 9};
 /// How many moves from the title the search goes.
 constexpr int depth = 12;
