@@ -282,7 +282,9 @@ TEST_F(Pirates, TheKingGrinsOnlyAtTheFinalGameOverAndOnlyOnce) {
     open_challenge(1);
     ASSERT_TRUE(reach_boss());
     const Ref<PirateKing> giant = king();
+    const std::int64_t coins = game().gameData.coinData;
     die_and_continue();
+    EXPECT_EQ(game().gameData.coinData - coins, 350000) << "the continue pays the king's bonus";
     EXPECT_FALSE(giant->Smile->active());
     EXPECT_FALSE(giant->GameOvered);
 
