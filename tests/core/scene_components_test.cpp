@@ -68,6 +68,8 @@ TEST_F(TweenEventTest, PlaysOnceAtATime) {
         spawn(
             "{at: [0, 0, 5], TweenEvent: {startDelay: 0.5, Tweens: [{x: 4, d: 0.5}, {d: 0.5}, {y: 2, r: 450, d: 0}]}}")
             ->get<TweenEvent>();
+    EXPECT_FLOAT_EQ(path->time_through(1), 1);
+    EXPECT_FLOAT_EQ(path->time_through(9), 1.5f);
     path->Move();
     path->Move();
     run_seconds(0.5f);

@@ -3,6 +3,7 @@
 #include "game/menus/shops/lasthale_shop.h"
 #include "game/menus/shops/legendary_shop.h"
 #include "game/menus/shops/limit_break_shop.h"
+#include "game/menus/shops/purse.h"
 #include "game/menus/shops/treasure_shop.h"
 #include "game/menus/shops/upgrade_shop.h"
 #include "game/stage/player/player.h"
@@ -22,6 +23,25 @@ int cost(const List<int>& prices, int from, int to) {
 }
 
 class Prices : public GameTest {};
+
+TEST(Purse, AButtonThatSpendsAsksOnceAndAsksAgainAfterAChange) {
+    bool sure = false;
+    int asked = 0;
+    const auto ask = [&asked] { ++asked; };
+    EXPECT_FALSE(confirmed(sure, ask));
+    EXPECT_TRUE(confirmed(sure, ask));
+    EXPECT_TRUE(confirmed(sure, ask));
+    EXPECT_EQ(asked, 1);
+    sure = false; // another choice
+    EXPECT_FALSE(confirmed(sure, ask));
+    EXPECT_EQ(asked, 2);
+
+    int coins = 100;
+    EXPECT_FALSE(pay(coins, 101));
+    EXPECT_FALSE(pay(coins, -5));
+    EXPECT_TRUE(pay(coins, 100));
+    EXPECT_EQ(coins, 0);
+}
 
 TEST_F(Prices, EachClassicLevelPaysForWhatTheNextNeedsWithOneReplayAtMost) {
     play("until scene 1");

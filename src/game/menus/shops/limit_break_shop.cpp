@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(LimitBreakShop, healthInfo, powerInfo, cooldownInfo, healthLevel, powerLevel, cooldownLevel,
@@ -61,7 +62,7 @@ void LimitBreakShop::UpgradeCoolDown() {
 
 void LimitBreakShop::Upgrade(int& level, const List<int>& prices, const Ref<Text>& info) {
     if (level < 0 || level >= prices.size()) return;
-    if (!pay(progress().coinData, prices[level])) return shop_menu().PlayWarningSound();
+    if (!pay(progress().coinData, prices[level])) return main_menu().PlayWarningSound();
     ++level;
     UpgradeEffect(&info->object());
     SetShop();
@@ -71,9 +72,9 @@ void LimitBreakShop::UpgradeEffect(Ref<Transform> upgradeButtonTransform) {
     clone(UpgradeBubbleUp, vec3(position().x, BubbleUpEffectPoint->position().y, 0));
     for (const Ref<Transform>& point : BubbleExplosionEffectPoints)
         clone(UpgradeExplosion, vec3(point->position().x, upgradeButtonTransform->position().y, 0));
-    shop_menu().PlayRewardSound();
+    main_menu().PlayRewardSound();
     SoundManager::instance->PlaySound(MagicStart);
-    shop_menu().ShakeCamera(5, 0.25f);
+    main_menu().ShakeCamera(5, 0.25f);
 }
 
 void LimitBreakShop::SaveUpgrade() {
