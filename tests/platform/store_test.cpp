@@ -4,6 +4,7 @@
 #include "support/world_test.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -61,7 +62,11 @@ TEST_F(Store, AKillAtAnyMomentOfSavingLeavesTheOldStateOrTheNew) {
         ASSERT_NO_THROW(Data::parse_json(files::read(file).value())) << "killed at " << moment;
         ++outcomes[store::get_int("coins")];
     }
-    if (outcomes.empty()) GTEST_SKIP() << "this machine doesn't let a process be traced";
+    if (outcomes.empty()) {
+        // The checks that run before a release must not pass over it.
+        if (std::getenv("QUENNKELMO_NEED_TRACING")) FAIL() << "this machine doesn't let a process be traced";
+        GTEST_SKIP() << "this machine doesn't let a process be traced";
+    }
     EXPECT_THAT(outcomes, testing::ElementsAre(testing::Key(1), testing::Key(2)));
 }
 
