@@ -26,6 +26,10 @@ DESCRIBE_DERIVED(GameData, StoredProgress, twoCharacterQuest, specialClassAData,
                  showEventBoss, healthPenalty, powerPenalty, coolDownPenalty, pointEvent, ticketEvent, swordEvent,
                  suddenDeath)
 
+int saturate(long long count) {
+    return int(std::clamp<long long>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int add_coins(int coins, long long amount) {
     constexpr long long most = std::numeric_limits<int>::max();
     return int(std::clamp(coins + std::clamp(amount, -most, most), 0LL, most));

@@ -6,6 +6,8 @@ enum class Area { None, Classic, Extra, Final };
 
 /// A sum of coins that stops at 0 and at the largest `int` instead of wrapping round.
 int add_coins(int coins, long long amount);
+/// A count worked out in a wider type, stopped at the ends of the range of an `int`.
+int saturate(long long count);
 
 /// The part of the player's progress that is kept on the device.
 struct StoredProgress {
