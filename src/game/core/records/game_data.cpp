@@ -41,8 +41,9 @@ void StoredProgress::Mend() {
         for (int* value : values) *value = std::clamp(*value, low, high);
     };
     within(0, most,
-           {&coinData, &keyData, &newGameCount, &HighScore, &challengeTime1, &challengeTime2, &challengeTime3,
-            &challengeTime4, &challengeTime5, &challengeTimeEventBoss, &challengeTimeSpecialBoss, &challengeTimeArena});
+           {&coinData, &keyData, &newGameCount, &newGameEpiloguePass, &maxLevelProfileCountData, &HighScore,
+            &challengeTime1, &challengeTime2, &challengeTime3, &challengeTime4, &challengeTime5,
+            &challengeTimeEventBoss, &challengeTimeSpecialBoss, &challengeTimeArena});
     within(0, 2,
            {&knightQuest, &archerQuest, &warriorQuest, &wizardQuest, &paladinQuest, &magicianQuest, &healerQuest,
             &guardianQuest, &summonerQuest, &hardModeQuest, &Difficulty, &jewelTearNecklace, &demonRaceMedal,
@@ -51,13 +52,11 @@ void StoredProgress::Mend() {
     within(0, most_new_game_health, {&newGameHealth});
     within(0, most_new_game_power, {&newGamePower});
     within(0, 1,
-           {&newGameAcrobats, &newGameDemonBrothers, &newGameTreasure, &newGameSynergy, &newGameFreeParty,
-            &newGameEpiloguePass, &GameMode});
+           {&newGameAcrobats, &newGameDemonBrothers, &newGameTreasure, &newGameSynergy, &newGameFreeParty, &GameMode});
     within(0, most_health_data, {&healthData});
     within(0, most_power_data, {&powerData});
     within(0, most_cool_down_data, {&coolDownData});
     within(0, 3, {&UnlockedDifficulty, &finalLevel});
     within(0, 11, {&newGameClassicLevel});
-    within(0, 12, {&maxLevelProfileCountData});
     within(0, longest_run, {&SpeedrunTime, &ShortestTimeEasy, &ShortestTimeNormal, &ShortestTimeHard});
 }
