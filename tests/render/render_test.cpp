@@ -1,11 +1,14 @@
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
 #include "engine/render/backend/atlas_space.h"
 #include "engine/render/backend/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "game/core/camera/camera_letter_box.h"
+#include "playtest/temporary_folder.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +61,23 @@ private:
     std::vector<std::string> folders_before_ = content::folders();
     glm::ivec2 size_before_ = screen::size();
 };
+
+TEST_F(RenderTest, EveryPictureThatCantBeDrawnIsFoundBeforeItIsShown) {
+    const playtest::TemporaryFolder scratch;
+    const std::string flag = files::read(content::find_file("art/flag.svg")).value();
+    // Cut inside an attribute, and cut before the end of the first tag: that one loads, and fails only when drawn.
+    for (const std::size_t cut : {std::size_t(40), flag.find('>')}) {
+        SCOPED_TRACE(cut);
+        files::replace(scratch.path() / fmt::format("art/cut{}.svg", cut), flag.substr(0, cut));
+        content::set_folders({content::default_folder() + "/../tests/render/content", scratch.path().string()});
+        EXPECT_THAT(undrawable_pictures(),
+                    testing::UnorderedElementsAre(testing::HasSubstr(fmt::format("cut{}.svg", cut)),
+                                                  testing::HasSubstr("sizeless.svg")));
+        std::filesystem::remove(scratch.path() / fmt::format("art/cut{}.svg", cut));
+    }
+    files::replace(scratch.path() / "art/unclosed.svg", flag.substr(0, flag.find('>')));
+    EXPECT_NO_THROW(Picture::named("unclosed"));
+}
 
 TEST_F(RenderTest, PicturesTellTheirMeasuresAndTheirFaults) {
     const Picture flag = Picture::named("flag");
