@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/text/font.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +181,7 @@ TEST_F(TweenTest, TitleCardsScrambleLettersAndStoryLinesAnyPrintableCharacter) {
     EXPECT_THAT(story, testing::MatchesRegex("[!-~]+"));
     EXPECT_TRUE(std::ranges::any_of(story, [](char c) { return !std::isalnum(c) && c != '.'; }));
     EXPECT_EQ(std::ranges::count(story, '<') + std::ranges::count(story, '>'), 0) << "no stray tag can form";
+    for (const char character : story) EXPECT_TRUE(font::has_glyph(character)) << character;
 }
 
 TEST_F(TweenTest, TypingKeepsTagsAndCharactersWhole) {
