@@ -31,12 +31,29 @@ Pad button_of(int skill) {
 
 } // namespace
 
+Bot::Bot(const Newcomer& newcomer) : newcomer_(newcomer), dice_(newcomer.seed) {}
+
 Bot::~Bot() {
+    newcomer_.reset();
     let_go();
+    for (const Press& press : pending_) input::feed::pad(press.control, 0);
 }
 
 void Bot::set(Pad control, float value) {
-    if (std::exchange(pad_[std::size_t(control)], value) != value) input::feed::pad(control, value);
+    if (std::exchange(pad_[std::size_t(control)], value) == value) return;
+    if (!newcomer_) return input::feed::pad(control, value);
+    pending_.push_back({frame_ + round_to_int(newcomer_->reaction / timing::frame_length), control, value});
+}
+
+void Bot::press_due() {
+    for (; !pending_.empty() && pending_.front().frame <= frame_; pending_.pop_front())
+        input::feed::pad(pending_.front().control, pending_.front().value);
+}
+
+vec2 Bot::rough(vec2 aim) const {
+    if (!newcomer_) return aim;
+    const float cos = std::cos(slip_), sin = std::sin(slip_);
+    return {aim.x * cos - aim.y * sin, aim.x * sin + aim.y * cos};
 }
 
 void Bot::let_go() {
@@ -45,6 +62,7 @@ void Bot::let_go() {
 
 void Bot::act() {
     ++frame_;
+    press_due();
     const Ref<Player> hero = StageManager::Member();
     if (hero && hero->InControl() && timing::scale() > 0) {
         fight(*hero);
@@ -79,7 +97,8 @@ void Bot::think(const Player& hero) {
     pilot_.think(hero, sight_, chart_);
 
     if (aiming_ > 0) {
-        if (const Ref<Skill> skill = hero.spawnedSkills[skill_]) aim_ = aim_of(*skill, hero).value_or(aim_);
+        if (const Ref<Skill> skill = hero.spawnedSkills[skill_])
+            if (const auto aim = aim_of(*skill, hero)) aim_ = rough(*aim);
     } else if (aiming_ < -time_between_skills) {
         choose_skill(hero);
         if (aiming_ <= 0 && wants_change(hero)) {
@@ -115,7 +134,8 @@ void Bot::choose_skill(const Player& hero) {
         const auto aim = ready(skill) ? aim_of(*skill, hero) : std::nullopt;
         if (!aim) continue;
         skill_ = number;
-        aim_ = *aim;
+        if (newcomer_) slip_ = dice_.real(-newcomer_->aim_error, newcomer_->aim_error);
+        aim_ = rough(*aim);
         aiming_ = aiming_time;
         return;
     }
