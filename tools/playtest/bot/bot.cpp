@@ -34,20 +34,29 @@ Pad button_of(int skill) {
 Bot::Bot(const Newcomer& newcomer) : newcomer_(newcomer), dice_(newcomer.seed) {}
 
 Bot::~Bot() {
-    newcomer_.reset();
     let_go();
-    for (const Press& press : pending_) input::feed::pad(press.control, 0);
 }
 
 void Bot::set(Pad control, float value) {
-    if (std::exchange(pad_[std::size_t(control)], value) == value) return;
-    if (!newcomer_) return input::feed::pad(control, value);
-    pending_.push_back({frame_ + round_to_int(newcomer_->reaction / timing::frame_length), control, value});
+    if (std::exchange(pad_[std::size_t(control)], value) != value) input::feed::pad(control, value);
 }
 
-void Bot::press_due() {
-    for (; !pending_.empty() && pending_.front().frame <= frame_; pending_.pop_front())
-        input::feed::pad(pending_.front().control, pending_.front().value);
+void Bot::remember() {
+    if (!newcomer_) return;
+    glimpses_.push_back({frame_, sight_.dangers, sight_.enemies});
+    const int late = frame_ - round_to_int(newcomer_->reaction / timing::frame_length);
+    while (glimpses_.size() > 1 && glimpses_[1].frame <= late) glimpses_.pop_front();
+    // What has gone since is forgotten; the warnings are painted on the world, and seen as they are.
+    const auto late_view = [](const std::vector<Thing>& then, std::vector<Thing>& now) {
+        std::vector<Thing> seen;
+        for (const Thing& thing : now)
+            if (!thing.collider) seen.push_back(thing);
+        for (const Thing& thing : then)
+            if (thing.collider) seen.push_back(thing);
+        now = std::move(seen);
+    };
+    late_view(glimpses_.front().dangers, sight_.dangers);
+    late_view(glimpses_.front().enemies, sight_.enemies);
 }
 
 vec2 Bot::rough(vec2 aim) const {
@@ -62,7 +71,6 @@ void Bot::let_go() {
 
 void Bot::act() {
     ++frame_;
-    press_due();
     const Ref<Player> hero = StageManager::Member();
     if (hero && hero->InControl() && timing::scale() > 0) {
         fight(*hero);
@@ -90,6 +98,7 @@ void Bot::fight(const Player& hero) {
 
 void Bot::think(const Player& hero) {
     sight_.look(hero.position());
+    remember();
     if (fighting_ % planning_time == 0 && hero.spawnedSkills[0]) {
         chart_.survey(sight_, hero.position());
         errands_.plan(hero, Weapon(*hero.spawnedSkills[0]), sight_, chart_);

@@ -13,7 +13,8 @@ namespace playtest {
 /// Plays a stage. It may read the whole world, but all that it does goes through the pad.
 class Bot {
 public:
-    /// A newcomer's hands follow its eyes a reaction time late, and its aim is rough.
+    /// A newcomer sees foes and shots where they were a reaction time ago, and aims roughly. It steers its own
+    /// hero at once, as a person follows the figure that they move.
     struct Newcomer {
         float reaction = 0.3f;
         /// The largest error of an aim, in radians either way.
@@ -41,7 +42,7 @@ private:
     bool wants_change(const Player& hero) const;
     void read_on();
     void set(Pad control, float value);
-    void press_due();
+    void remember();
     vec2 rough(vec2 aim) const;
     void let_go();
 
@@ -63,12 +64,12 @@ private:
     Dice dice_;
     /// The newcomer's slip in the aim being held, in radians.
     float slip_ = 0;
-    struct Press {
+    struct Glimpse {
         int frame;
-        Pad control;
-        float value;
+        std::vector<Thing> dangers, enemies;
     };
-    std::deque<Press> pending_;
+    /// What the newcomer saw lately, oldest first.
+    std::deque<Glimpse> glimpses_;
 };
 
 } // namespace playtest

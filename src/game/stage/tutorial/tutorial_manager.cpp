@@ -18,8 +18,7 @@
 
 DESCRIBE(TutorialManager, MovePad, MoveHand, MoveText, MoveEndTransform, tutorialEffects, TutorialItems, JumpPad,
          JumpText, EnemyWave1, EnemyWave2, AttackJoyStick, AttackHand, AttackText, AttackImage, AttackEndTransform,
-         GoalCard, GoalText,
-         PageNumber, Warning, ClickTutorialContinueButton)
+         GoalCard, GoalText, PageNumber, Warning, ClickTutorialContinueButton)
 
 void TutorialManager::on_start() {
     const OptionData& options = GameManager::instance->optionData;
