@@ -92,7 +92,10 @@ template <class T> Tween field(Target owner, T& value, std::type_identity_t<T> t
 }
 /// Any number, handed to a function for as long as `owner` exists.
 Tween number(Target owner, float from, float to, float duration, std::function<void(float)> write);
-/// Types a text into a field of `owner`; what isn't typed yet shows as random letters and digits if `scramble`.
+/// Wrapped round the characters of a scramble that have not settled yet.
+inline constexpr std::string_view scramble_tint_open = "<color=#7FF3FF8C>", scramble_tint_close = "</color>";
+/// Types a text into a field of `owner`; what isn't typed yet shows as random letters and digits if `scramble`, drawn
+/// faint in the accent colour.
 Tween type_into(Target owner, std::string& text, std::string to, float duration, bool scramble = true);
 
 // For any component with a field of that name.
