@@ -18,7 +18,7 @@ public:
     struct Newcomer {
         float reaction = 0.3f;
         /// The largest error of an aim, in radians either way.
-        float aim_error = 0.2f;
+        float aim_error = 0.35f;
         std::uint64_t seed = 1;
     };
 

@@ -103,7 +103,6 @@ Routine TutorialManager::Announce(Ref<Wave> wave) {
 }
 
 void TutorialManager::ShowGoal(const char* term) {
-    if (!GoalCard || !GoalText) return;
     if (term) GoalText->term = term;
     GoalCard->set_active(term != nullptr);
 }

@@ -26,7 +26,7 @@ public:
     Ref<Object> AttackJoyStick, AttackHand, AttackText;
     Ref<Image> AttackImage;
     Ref<Transform> AttackEndTransform;
-    /// Says what the lesson under way waits for, when the scene has one.
+    /// Says what the lesson under way waits for.
     Ref<Object> GoalCard;
     Ref<Text> GoalText;
     int PageNumber = 0;
