@@ -76,6 +76,7 @@ Routine TutorialManager::MoveLesson() {
 }
 
 Routine TutorialManager::JumpLesson() {
+    ShowGoal(nullptr);
     JumpPad->set_active(true);
     tween::move_local_by(JumpText, {0, 50}, 1.5f).ease(Ease::InOutSine).loops(Tween::forever, Loop::BackAndForth);
     co_await until([] { return input::axis("Jump") != 0; });
