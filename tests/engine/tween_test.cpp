@@ -190,7 +190,8 @@ TEST_F(TweenTest, TypingKeepsTagsAndCharactersWhole) {
     tween::type_into(box, scrambled, "<size=9>äöüß</size>", 1).ease(Ease::Linear);
     run_seconds(0.5f);
     EXPECT_EQ(plain, "<size=9>äö</size>");
-    EXPECT_THAT(scrambled, testing::MatchesRegex("<size=9>äö[A-Za-z0-9]{2}</size>"));
+    // The part still scrambled is tinted, so that it reads as an effect.
+    EXPECT_THAT(scrambled, testing::MatchesRegex("<size=9>äö<color=#7FF3FF8C>[A-Za-z0-9]{2}</color></size>"));
     run_seconds(0.5f);
     EXPECT_EQ(scrambled, "<size=9>äöüß</size>");
 }
