@@ -4,14 +4,11 @@
 #include "engine/physics/queries.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
-#include "game/core/camera/camera_manager.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/game_manager.h"
 #include "game/core/message/message_manager.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/stage/enemies/enemy.h"
-#include "game/stage/player/player.h"
-#include "game/stage/stage_manager.h"
+#include "game/stage/managers.h"
+#include "game/stage/waits.h"
 #include "game/stage/waves/fight_manager.h"
 
 DESCRIBE(PirateCaptain, enemy, Rb, Body, Col, healthText, healthBar, targetMask, BoatTween, StompBullet, ImpactSound,
@@ -64,8 +61,8 @@ bool PirateCaptain::Grounded() const {
 void PirateCaptain::Land() {
     Rb->velocity.x = 0;
     clone(StompBullet, vec3(position().x, position().y - stomp_depth, 0), 0.f);
-    SoundManager::instance->PlaySound(ImpactSound);
-    CameraManager::instance->ShakeCamera(1, 1);
+    sound().PlaySound(ImpactSound);
+    camera().ShakeCamera(1, 1);
     BoatTween->Move();
     Squash(1.25f, 0.75f, 0.1f);
 }
@@ -90,7 +87,7 @@ Routine PirateCaptain::StartFall() {
 }
 
 Routine PirateCaptain::Jump() {
-    co_await until([] { return bool(StageManager::Member()); });
+    co_await story::member_in_play();
     co_await seconds(2);
 
     Squash(1.25f, 0.75f, 0.5f);
@@ -116,17 +113,16 @@ Routine PirateCaptain::Jump() {
 void PirateKingSelector::SelectRandomBoss() {
     set_all_active(NormalWaveEnable, false);
     set_all_active(HiddenWaveEnable, false);
-    const bool king = GameManager::instance->selectedLevelNumber == 1;
+    const bool king = game().selectedLevelNumber == 1;
     fightManager->Waves = king ? OnlyHiddenWave : NormalWave;
     set_all_active(king ? HiddenWaveEnable : NormalWaveEnable, true);
 }
 
 void PirateKingSelector::SaveFirstChallengeClear() {
-    GameManager& game = *GameManager::instance;
-    GameData& progress = game.gameData;
+    GameData& progress = game().gameData;
     if (progress.clearChallenge0) return;
     progress.clearChallenge0 = true;
-    game.SaveGameData();
+    game().SaveGameData();
     if (progress.clearChallenge2 && progress.clearChallenge3 && progress.GameMode == 0)
         MessageManager::MessageKey = "PirateKing";
 }

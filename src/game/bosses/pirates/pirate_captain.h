@@ -4,11 +4,6 @@
 #include "engine/physics/layers.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-class Sprite;
-class Text;
-} // namespace engine
 class Enemy;
 class FightManager;
 class TweenEvent;

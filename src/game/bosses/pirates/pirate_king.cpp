@@ -5,15 +5,12 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/text.h"
-#include "game/core/camera/camera_manager.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/stage/enemies/enemy.h"
+#include "game/stage/managers.h"
 #include "game/stage/objects/box.h"
-#include "game/stage/player/player.h"
 #include "game/stage/rewards/lucky_wheel.h"
-#include "game/stage/screens/ui_manager.h"
-#include "game/stage/stage_manager.h"
+#include "game/stage/waits.h"
 
 DESCRIBE(PirateKing, LuckyWheel, Reward, healthTexts, healthBars, enemy, StartBubble, Storm, AppearParticle,
          ImpactSound, ExplosionSound, BulletSound, headCollider, AngryExplosion, Boxes, BoilParticle, BackGroundTween,
@@ -28,13 +25,6 @@ constexpr int continue_bonus = 350000;
 constexpr float home_x = 5, risen_y = 2;
 constexpr float sweep_x = 125;
 
-SoundManager& sound() {
-    return *SoundManager::instance;
-}
-CameraManager& camera() {
-    return *CameraManager::instance;
-}
-
 void storm(Particles& particles, float rate, float speed) {
     particles.rate = rate;
     particles.playback_speed = speed;
@@ -44,8 +34,8 @@ void storm(Particles& particles, float rate, float speed) {
 
 void PirateKing::on_start() {
     LuckyWheel->Prizes = Reward;
-    UIManager::instance->reviveBonusCoin = continue_bonus;
-    StageManager::instance->dontSpawnChestOnGameClear = true;
+    screens().reviveBonusCoin = continue_bonus;
+    stage().dontSpawnChestOnGameClear = true;
     start(Appear());
 }
 
@@ -114,7 +104,7 @@ void PirateKing::AIUpdate() {
 }
 
 Routine PirateKing::SelectPattern() {
-    co_await until([] { return bool(StageManager::Member()); });
+    co_await story::member_in_play();
     if (GameOvered) co_return;
     if (!Angry && HalfHealth()) co_await GetAngry();
 

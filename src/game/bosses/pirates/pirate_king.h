@@ -3,12 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-class Sprite;
-class Text;
-class Tweener;
-} // namespace engine
 class Box;
 class Enemy;
 class LuckyWheel;

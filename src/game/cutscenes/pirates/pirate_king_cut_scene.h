@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Particles;
-class Text;
-} // namespace engine
 class TweenEvent;
 
 /// The Pirate King's last words, from a glare to a smile, and his sinking; then the stage's chest. The first time in
