@@ -1,7 +1,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/loading.h"
 #include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
