@@ -177,6 +177,11 @@ TEST_F(TweenTest, TitleCardsScrambleLettersAndStoryLinesAnyPrintableCharacter) {
     tween::type_into(box, card, line, 1);
     tween::type_into(box, story, line, 1, tween::Scramble::Printable);
     run_frames(1);
+    // The unsettled part is wrapped in its tint; the scramble is what stands inside.
+    for (std::string* text : {&card, &story}) {
+        for (const std::string_view tag : {tween::scramble_tint_open, tween::scramble_tint_close})
+            for (auto at = text->find(tag); at != std::string::npos; at = text->find(tag)) text->erase(at, tag.size());
+    }
     EXPECT_THAT(card, testing::MatchesRegex("[A-Za-z0-9.]+"));
     EXPECT_THAT(story, testing::MatchesRegex("[!-~]+"));
     EXPECT_TRUE(std::ranges::any_of(story, [](char c) { return !std::isalnum(c) && c != '.'; }));
