@@ -278,6 +278,35 @@ TEST_F(Pirates, TheKingChopsSpinsDozesAndDivesThenTurnsAngryAtHalfAndFightsOnThr
     EXPECT_TRUE(body->active());
 }
 
+TEST_F(Pirates, TheKingTurnsAngryAtHalfHisHealthAndNotAPointAbove) {
+    open_challenge(1);
+    const Ref<Enemy> body = reach_boss();
+    ASSERT_TRUE(body);
+    const Ref<PirateKing> giant = king();
+    body->health = 120001;
+    for (const auto& [left, angry] : {std::pair{60001, false}, {60000, true}, {1, true}}) {
+        body->obscuredHealth = left;
+        EXPECT_EQ(giant->HalfHealth(), angry) << left;
+    }
+}
+
+TEST_F(Pirates, TheKingsFirstClearPointsOnDownOnlyInStoryMode) {
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        GameData records;
+        records.GameMode = mode;
+        ExtraModes::PageNumber = 0;
+        open_challenge(1, records);
+        const Ref<Enemy> body = reach_boss();
+        ASSERT_TRUE(body);
+        body->TakeDamage(body->obscuredHealth + 1);
+        run(0.5f);
+        EXPECT_TRUE(game().gameData.clearChallenge1);
+        EXPECT_EQ(MessageManager::MessageKey, mode == 0 ? "Acrobats" : "None");
+        EXPECT_EQ(ExtraModes::PageNumber, mode == 0 ? 1 : 0);
+    }
+}
+
 TEST_F(Pirates, TheKingGrinsOnlyAtTheFinalGameOverAndOnlyOnce) {
     open_challenge(1);
     ASSERT_TRUE(reach_boss());
