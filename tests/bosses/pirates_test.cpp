@@ -9,6 +9,7 @@
 #include "game/core/message/message_manager.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/menus/lobby/extra_modes.h"
+#include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/objects/box.h"
 #include "game/stage/pickups/goal.h"
@@ -144,6 +145,13 @@ TEST_F(Pirates, TheCaptainFallsOnTheHeroThenLeapsAndStampsThroughAContinueUntilH
         30));
     const Ref<Enemy> captain = boss();
     ASSERT_TRUE(captain && captain->get<PirateCaptain>());
+    // His landing test reaches 1.125 below his origin, so his feet must be nearer.
+    const Ref<BoxCollider> body = captain->get<BoxCollider>();
+    EXPECT_LE(body->size.y / 2 - body->offset.y, 1.1f);
+    // His shock starts inside the deck, and must come through it.
+    const List<Ref<Projectile>> halves = captain->get<PirateCaptain>()->StompBullet->get_in_children<Projectile>();
+    EXPECT_EQ(halves.size(), 2);
+    for (const Ref<Projectile>& half : halves) EXPECT_TRUE(half->penetrateWall);
     EXPECT_NEAR(marker->position().y, 0, 0.6f) << "on the deck below him";
     if (StageManager::Member()) {
         EXPECT_NEAR(marker->position().x, std::clamp(member().position().x, -41.f, 55.f), 1);
