@@ -91,7 +91,7 @@ Routine MessageManager::ShowLine(std::string line) {
     Text->text = std::move(line);
     Triangle->set_active(false);
     SoundManager::instance->PlaySoundSlow(dice::pick(ClickSound));
-    start(Flicker());
+    co_await Flicker();
     co_await seconds(1.5f);
     Triangle->set_active(true);
     co_await until(input::any_key);
