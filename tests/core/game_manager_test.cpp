@@ -2,8 +2,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen_state.h"
 #include "engine/platform/store.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/services/profile_picture_manager.h"
-#include "game/menus/rings/ring_data.h"
 #include "support/game_test.h"
 
 #include <climits>

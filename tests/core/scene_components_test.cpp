@@ -3,8 +3,8 @@
 #include "game/core/camera/camera_manager.h"
 #include "game/core/effects/after_image_emitter.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/motion/chase_pattern.h"
 #include "game/core/visibility/disappear.h"
+#include "game/stage/follow/chase_pattern.h"
 #include "support/world_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/cutscenes/story/stagecraft.h"
 #include "game/cutscenes/story/voice.h"
-#include "game/cutscenes/story/waits.h"
+#include "game/stage/waits.h"
 #include "support/stage_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/reflect.h"
 #include "engine/render/bounds.h"
+#include "engine/scene/reflect.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/tween/tweener.h"
 
-#include "engine/content/describe.h"
+#include "engine/scene/describe.h"
 
 namespace engine {
 namespace {

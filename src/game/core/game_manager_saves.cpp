@@ -4,7 +4,7 @@
 #include "game/core/camera/camera_letter_box.h"
 #include "game/core/game_manager.h"
 #include "game/core/records/checked_record.h"
-#include "game/menus/rings/ring_data.h"
+#include "game/core/records/ring_data.h"
 
 namespace {
 

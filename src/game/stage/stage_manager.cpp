@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/hand_over.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/stage/pickups/goal.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
@@ -62,7 +62,7 @@ void StageManager::on_create() {
     game.ApplyGameSpeed();
     if (!useTutorialCharacters() && game.gameData.jewelTearNecklace > 0) GrantTreasureShield();
     SoundManager::instance->ChangePitchInstantly(1);
-    if (game.currentArea != Area::Final) MainMenuManager::TitleScreenNumber = TitleScreenNumber;
+    if (game.currentArea != Area::Final) MainMenuHandOver::TitleScreenNumber = TitleScreenNumber;
     start(MusicStart());
 }
 

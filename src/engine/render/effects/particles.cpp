@@ -1,7 +1,7 @@
 #include "engine/render/effects/particles.h"
 
-#include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/reflect.h"
 #include "engine/core/list.h"
+#include "engine/scene/reflect.h"
 
 #include <map>
 

@@ -12,11 +12,11 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/cutscenes/story/stagecraft.h"
 #include "game/cutscenes/story/voice.h"
-#include "game/cutscenes/story/waits.h"
 #include "game/stage/pickups/goal.h"
 #include "game/stage/player/player.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/waits.h"
 
 namespace story {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/cutscenes/story/waits.h"
+#include "game/stage/waits.h"
 
 namespace story {
 

@@ -7,13 +7,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 
 DESCRIBE(EquipmentShop, SecretShopPoint, CharacterImage, LeftRightButtons, CharacterEquipments, CharacterSelector,
          EquipmentChanger, EquipmentButtons, HealthSetImages, PowerSetImages, CooldownSetImages, equipmentSelector,

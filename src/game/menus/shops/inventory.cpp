@@ -5,9 +5,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(Inventory, ringImages, ringTexts, finalStatText, Total, badColor, ShowAllEquipments, ShowEquipment)

@@ -4,13 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
+#include "game/core/sheets.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
-#include "game/stage/attacks/melee.h"
 
 DESCRIBE(LasthaleShop, PrevClip, PrevMusicPoint, Info, Price, Locked, Unlocked, Activated, ButtonsA, ButtonsB,
          Characters, NotEnoughMoney, Swords, CharacterDialogues, Warp, MagicStart, Warning, ExplosionSound,
@@ -74,8 +74,8 @@ void LasthaleShop::on_create() {
 
 void LasthaleShop::SetSkillInfo() {
     const std::string key = InfoNumber == 0 ? "Treasure/LasthaleInfo" : "Treasure/LasthaleExtraInfo";
-    SkillInfo->text = text::get(
-        key, {{"DamageAmount", grouped(HaleMelee->extraPower)}, {"EquipmentName", text::get("Equipments/Quennhale")}});
+    SkillInfo->text = text::get(key, {{"DamageAmount", grouped(sheet_of<BlowSheet>(HaleMelee).extra_power())},
+                                      {"EquipmentName", text::get("Equipments/Quennhale")}});
 }
 
 void LasthaleShop::ClickInfo() {

@@ -6,14 +6,14 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper_functions.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 
 DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight, QuennhaleGleam,
          EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight, PickerHeight,

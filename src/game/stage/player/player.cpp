@@ -7,8 +7,8 @@
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/stage/player/skill.h"
 #include "game/stage/screens/ui_manager.h"
 #include "game/stage/stage_manager.h"
@@ -42,6 +42,11 @@ void Player::ApplyUpgrades(const CharacterData& profile) {
     healthBonus = (healthBonus + std::min(progress.healthData, 50) * 250) * classHealthMultiplier;
     powerBonus = (powerBonus + float(std::min(progress.powerData, 30)) * power_step) * classPowerMultiplier;
     coolBonus -= float(std::min(progress.coolDownData, 10)) * 0.025f;
+}
+
+Picture Player::skill_icon(int skill, int level) const {
+    const List<Template<Skill>>& levels = skill_list(skill);
+    return levels.has_index(level - 1) ? levels[level - 1]->skillIcon : Picture();
 }
 
 void Player::AddSkill(int number, const List<Template<Skill>>& levels, int level) {
