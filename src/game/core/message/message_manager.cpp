@@ -98,9 +98,10 @@ Routine MessageManager::ShowLine(std::string line) {
 }
 
 Routine MessageManager::Flicker() {
+    // At once, and then every 0.025 s; the last of the ten leaves it on.
     for (int toggle = 1; toggle <= 10; ++toggle) {
+        if (toggle > 1) co_await seconds(0.025f);
         Text->set_active(toggle % 2 == 0);
-        co_await seconds(0.025f);
     }
 }
 
