@@ -4,6 +4,7 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/strings.h"
+#include "engine/forward.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/event.h"
 #include "engine/scene/world.h"

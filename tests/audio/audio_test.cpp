@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/loading.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +48,38 @@ TEST_F(Audio, TheLoopFlagCountsWhenTheEndIsReached) {
     music->loop = false;
     run_seconds(1);
     EXPECT_FALSE(music->is_playing());
-    EXPECT_EQ(music->time(), length);
+    EXPECT_EQ(music->time(), 0);
+    EXPECT_FALSE(music->clip);
+}
+
+/// Notes when each of its waits for a music mark ends.
+struct MarkWaiter : Component {
+    List<float> ended_at;
+
+    Routine WaitFor(Ref<AudioSource> music, float mark) {
+        co_await music->passes(mark);
+        ended_at.push_back(float(timing::now()));
+    }
+};
+DESCRIBE(MarkWaiter)
+
+TEST_F(Audio, AWaitForAMarkEndsAtItOrWhenThePieceEndsFirstOrNoneIsPlaying) {
+    const auto music = source("{clip: music/clear, play_on_enable: true}");
+    MarkWaiter& waiter = music->add<MarkWaiter>();
+    const float length = music->clip.length();
+    waiter.start(waiter.WaitFor(music, 1));
+    waiter.start(waiter.WaitFor(music, length + 5));
+    run_seconds(1.5f);
+    ASSERT_EQ(waiter.ended_at.size(), 1u);
+    EXPECT_NEAR(waiter.ended_at[0], 1, 0.01);
+
+    music->seek(length - 0.5f);
+    run_seconds(1);
+    ASSERT_EQ(waiter.ended_at.size(), 2u);
+    EXPECT_NEAR(waiter.ended_at[1], 2, 0.01);
+
+    waiter.start(waiter.WaitFor(music, 3));
+    EXPECT_EQ(waiter.ended_at.size(), 3u);
 }
 
 TEST_F(Audio, PiecesOutlastThePointsAtWhichTheyAreEntered) {
@@ -114,6 +146,18 @@ TEST_F(Mix, MusicSeeksLoopsWithoutAGapAndEnds) {
     music->loop = false;
     music->seek(music->clip.length() - 1);
     EXPECT_NEAR(seconds_until_silent(listen(2)), 1, 0.05);
+}
+
+TEST_F(Mix, APieceAsAOneShotStreamsAndStopsWithItsSource) {
+    const auto effects = source("{}");
+    const std::int64_t reads = loading::done(loading::Work::FileRead);
+    effects->play_once(Sound::named("music/clear"));
+    EXPECT_EQ(loading::done(loading::Work::FileRead), reads) << "nothing was read on the game's thread";
+    listen(0.2f);
+    EXPECT_GT(loudness(listen(0.5f)), 0.01f);
+    effects->stop();
+    listen(0.1f);
+    EXPECT_EQ(peak(listen(0.2f)), 0);
 }
 
 TEST_F(Mix, ASourceCatchesUpWithMusicThatPlayedOnThroughAStall) {

@@ -1,5 +1,4 @@
 #include "engine/ui/text.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/cutscenes/story/stagecraft.h"
 #include "game/cutscenes/story/voice.h"
 #include "game/stage/waits.h"
@@ -17,8 +16,6 @@ protected:
         stage().start(noting_end(std::move(step), ended));
         return ended;
     }
-
-    static SoundManager& sound() { return *SoundManager::instance; }
 
 private:
     template <class Step> static Routine noting_end(Step step, std::shared_ptr<bool> ended) {

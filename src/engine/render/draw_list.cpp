@@ -31,7 +31,8 @@ bool outside_view(const Quad& quad) {
 
 } // namespace
 
-void DrawList::reset(const glm::mat4& projection, vec3 eye, float aspect) {
+void DrawList::reset(const glm::mat4& projection, vec3 eye, float aspect, float roll) {
+    roll_ = roll;
     world_projection_ = projection;
     canvas_projection_ = glm::mat4{0};
     canvas_projection_[0].x = 2 / (canvas_height * aspect);

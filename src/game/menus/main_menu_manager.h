@@ -4,11 +4,6 @@
 #include "game/core/hand_over.h"
 #include "game/menus/paged_menu.h"
 
-namespace engine {
-class Particles;
-class Selectable;
-class Sprite;
-} // namespace engine
 class CharacterCreator;
 class IntroManager;
 class SelectedButtonChanger;

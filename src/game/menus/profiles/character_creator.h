@@ -3,10 +3,6 @@
 #include "game/core/hand_over.h"
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Grid;
-class Text;
-} // namespace engine
 class DynamicProfileImage;
 class SelectedButtonChanger;
 

@@ -6,6 +6,7 @@
 #include "game/core/records/profiles.h"
 #include "game/core/sheets.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(UpgradeShop, skill1Image, skill2Image, skill3Image, Locked, healthText, skill1Text, skill2Text, skill3Text,
@@ -59,11 +60,11 @@ void UpgradeShop::UpgradeSkill3() {
 void UpgradeShop::Upgrade(int& level, const List<int>& prices, const Text& where) {
     if (level < 0 || level >= prices.size()) return;
     const int price = prices[level];
-    if (!pay(GameManager::instance->gameData.coinData, price)) return shop_menu().PlayWarningSound();
+    if (!pay(GameManager::instance->gameData.coinData, price)) return main_menu().PlayWarningSound();
     ++level;
-    shopper()->coinSpended += price;
+    shopper()->coinSpended = saturate((long long)shopper()->coinSpended + price);
     SetShop();
-    shop_menu().PlayApplySound();
+    main_menu().PlayApplySound();
     if (BuyEffect) clone(BuyEffect, where.position());
 }
 

@@ -4,11 +4,6 @@
 #include "game/core/sheets.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-class Particles;
-class Sprite;
-} // namespace engine
 class Skill;
 struct CharacterData;
 enum class characterClass;

@@ -4,12 +4,6 @@
 #include "game/core/services/mobile_ads_manager.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-class TouchPad;
-} // namespace engine
 class FloatingDamageText;
 class LuckyWheel;
 class SkillJoy;

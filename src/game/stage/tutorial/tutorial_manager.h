@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Particles;
-} // namespace engine
 class Items;
 class Wave;
 
