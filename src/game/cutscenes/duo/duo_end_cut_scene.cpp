@@ -274,7 +274,8 @@ Routine DuoEndCutScene::DestroyButton(Ref<Button> forgive, Ref<Button> execute) 
         SquidsTo(-blow.back, blow.back, blow.back_time);
         co_await seconds(blow.after_back);
     }
-    clone(ButtonExplosion, execute->position(), 0);
+    // On the question's canvas, where the button was.
+    clone(ButtonExplosion, execute->position(), 0)->set_parent(execute->parent().get());
     sound().PlaySound(EnemyHitSound);
     sound().PlaySound(EnemyDieSound);
     execute->set_active(false);
