@@ -4,17 +4,12 @@
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
-#include "game/core/camera/camera_manager.h"
 #include "game/core/effects/after_image.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/game_manager.h"
-#include "game/core/sound/sound_manager.h"
-#include "game/core/titles/boss_name_show_event.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/enemy_parts.h"
-#include "game/stage/player/player.h"
-#include "game/stage/screens/ui_manager.h"
-#include "game/stage/stage_manager.h"
+#include "game/stage/managers.h"
+#include "game/stage/titles/boss_name_show_event.h"
 
 DESCRIBE(ParadeDuo, centerEnemy, bossName, magicianHealthText, healerHealthText, magicianHealthBar, healerHealthBar,
          magicianGraphics, healerGraphics, magicianEnemy, healerEnemy, MagicianCollider, HealerCollider, Heals,
@@ -35,13 +30,6 @@ namespace {
 constexpr int normal_contact = 3000, normal_break = 2;
 constexpr int fierce_contact = 4000, fierce_break = 4;
 constexpr vec2 rest_box{2, 6};
-
-SoundManager& sound() {
-    return *SoundManager::instance;
-}
-CameraManager& camera() {
-    return *CameraManager::instance;
-}
 
 /// Shakes a joint about all three axes, fading out.
 void shake_joint(const Ref<Transform>& joint, float time, float strength) {

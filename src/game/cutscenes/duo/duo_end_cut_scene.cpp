@@ -3,7 +3,6 @@
 #include "engine/physics/body.h"
 #include "engine/ui/button.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/titles/boss_name_show_event.h"
 #include "game/cutscenes/duo/duo_stagecraft.h"
 #include "game/cutscenes/story/story.h"
 #include "game/menus/lobby/extra_modes.h"
@@ -11,6 +10,7 @@
 #include "game/stage/objects/secret_way.h"
 #include "game/stage/pickups/touchable.h"
 #include "game/stage/rewards/challenge_reward.h"
+#include "game/stage/titles/boss_name_show_event.h"
 
 using namespace story;
 using namespace duo;

@@ -3,9 +3,9 @@
 #include "engine/ui/rect.h"
 #include "game/bosses/duo/parade_duo.h"
 #include "game/core/dialogs/question_system.h"
-#include "game/core/titles/boss_name_show_event.h"
 #include "game/cutscenes/duo/duo_stagecraft.h"
 #include "game/cutscenes/story/story.h"
+#include "game/stage/titles/boss_name_show_event.h"
 
 #include "engine/core/strings.h"
 #include "engine/physics/body.h"
