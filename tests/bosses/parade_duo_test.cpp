@@ -316,7 +316,14 @@ TEST_F(ParadeDuoTest, TheFirstFullEndingGivesTheNecklaceLeavesTwoDollsAndOpensTh
     }
     ASSERT_TRUE(driver().run_until([] { return stage().Chest->active(); }, 10));
     EXPECT_TRUE(game().optionData.challenge4EndStoryShowed);
+
+    // The wall beyond the right-hand pool gives way, and the room behind it has crates.
     EXPECT_TRUE(scene->Secret->canGoThrough);
+    member().set_position({36, 29, 0});
+    play("key D down\nwait 3\nkey D up");
+    EXPECT_TRUE(scene->Secret->Revealed);
+    for (const Ref<Object>& crate : scene->Boxes) EXPECT_TRUE(crate->active());
+    EXPECT_TRUE(scene->SecretTitle->active());
 }
 
 TEST_F(ParadeDuoTest, ALaterClearOnlyCollapsesAndLeadsToTheChestOrTheNecklace) {
