@@ -17,6 +17,9 @@ const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
 
+const std::string squids = "the squid invasion of challenge 2 (scene 14), once the Extra lobby offers it";
+const std::string traitors = "the three traitors of challenge 3 (scene 15), once the Extra lobby offers it";
+
 /// Components that no reachable scene uses yet, and why.
 const std::map<std::string, std::string> waiting{
     {"AfterImage", "the trails of the parade duo, the traitor puppets and the last boss"},
@@ -58,9 +61,16 @@ const std::map<std::string, std::string> waiting{
     {"SpriteBlinker", general},
     {"SpriteFlipper", general},
     {"SpriteSheetViewer", general},
+    {"Squid1", squids},
+    {"Squid2", squids},
+    {"Squid3", squids},
+    {"SquidCutScene", squids},
+    {"SquidsShuffler", squids},
     {"TapEffect", general},
     {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
     {"TextFollower", general},
+    {"TraitorsBrain", traitors},
+    {"TraitorsCutScene", traitors},
     {"TilemapColorTween", "the opening of the final chapter's first episode, and its rising wave"},
     {"TransformMoveFunction", general},
     {"TranslationReplacer", general},
