@@ -158,7 +158,8 @@ Routine Squid1::SwimAttack() {
         co_await seconds(0.01f);
     }
 
-    vec2 aim = toward_member(*this);
+    // The lunge goes back along the line of the draw-back: a hero who has moved off it is missed.
+    const vec2 aim = toward_member(*this);
     tween::scale_x(Head, 6.5f, 1);
     arms(Tentacles, {-30, -60, 60, 30}, 1);
     if (StageManager::Member()) lunge(*this, -10.f * aim * DistanceMutliplier, 1);
@@ -167,7 +168,6 @@ Routine Squid1::SwimAttack() {
     watch_speeds(HeadShooter, TentacleShooter, 0, 0);
     tween::scale_x(Head, 3.5f, 1);
     arms(Tentacles, {90, 60, -60, -90}, 0);
-    aim = toward_member(*this);
     if (StageManager::Member()) lunge(*this, 35.f * aim * DistanceMutliplier, 1);
     co_await seconds(1);
 
@@ -182,7 +182,7 @@ Routine Squid1::SwimAttack() {
 Routine Squid1::HyperSwimAttack() {
     watch_speeds(HeadShooter, TentacleShooter, 0, 0);
     smooth(Tentacles, 40);
-    vec2 aim = toward_member(*this);
+    const vec2 aim = toward_member(*this);
     tween::scale(Head, vec3(9.5f, 3.5f, 1), 1);
     arms(Tentacles, {-30, -60, 60, 30}, 1);
     if (StageManager::Member()) lunge(*this, -30.f * aim * DistanceMutliplier, 1);
@@ -191,7 +191,6 @@ Routine Squid1::HyperSwimAttack() {
     watch_speeds(HeadShooter, TentacleShooter, 0, 0);
     tween::scale(Head, vec3(3.5f, 6, 1), 1);
     arms(Tentacles, {90, 60, -60, -90}, 0);
-    aim = toward_member(*this);
     if (StageManager::Member()) {
         lunge(*this, 80.f * aim * DistanceMutliplier, 1);
         camera().ShakeCamera(0.25f, 2 * DistanceMutliplier);
