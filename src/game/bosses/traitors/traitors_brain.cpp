@@ -37,11 +37,13 @@ SoundManager& sound() {
 }
 
 /// A member in play, whose place can be read: a traitor can outlive the hero by a leftover shot.
+bool in_play() {
+    const Ref<Player> hero = StageManager::Member();
+    return hero && hero->active() && !hero->doomed();
+}
+
 Wait member_here() {
-    return until([] {
-        const Ref<Player> hero = StageManager::Member();
-        return hero && hero->active() && !hero->doomed();
-    });
+    return until(in_play);
 }
 
 vec3 member_position() {
@@ -158,8 +160,10 @@ Routine TraitorsBrain::HaHa() {
 }
 
 Routine TraitorsBrain::InfiniteHaHa() {
-    Faces(true);
-    while (!StageManager::Member()) {
+    // The member who has just fallen is still the current one until the end of the frame.
+    while (!in_play()) {
+        // A short laugh that was still going may end meanwhile: this one holds the grins as well as the marks.
+        Faces(true);
         LaughMarks(true);
         co_await next_frame();
     }
