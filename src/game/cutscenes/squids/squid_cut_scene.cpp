@@ -57,6 +57,8 @@ void SquidCutScene::GetChest() {
 
 Routine SquidCutScene::ShowCutScene() {
     co_await hold_member();
+    // The story frames the member, whatever height the fight's camera kept.
+    camera().dontMoveY = false;
     frame(15, 0, 0);
     co_await seconds(2);
 

@@ -12,6 +12,8 @@ DESCRIBE(TraitorsCutScene, playerTransform, originalColor, enemyColor, cutSceneM
 
 void TraitorsCutScene::on_start() {
     stage().Clear = true;
+    // The story frames the member, whatever height the fight's camera kept.
+    camera().dontMoveY = false;
     game().FixGameSpeed();
     GameData& progress = game().gameData;
     if (first_time(progress.clearChallenge3) && progress.clearChallenge0 && progress.clearChallenge2)
