@@ -1,9 +1,11 @@
 #include "game/bosses/armor/poseidon_armor_boss.h"
 #include "game/bosses/mirage/mirage_boss.h"
+#include "game/core/events/tween_event.h"
 #include "game/core/message/message_manager.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/pickups/goal.h"
 #include "support/stage_test.h"
+#include "support/world_test.h"
 
 #include <set>
 
@@ -212,6 +214,19 @@ TEST(ArmourSelector, KnightsAndArchersFaceTheHardCopyOnlyOnceAwakened) {
         EXPECT_TRUE(PoseidonArmorSelector::FacesHardCopy(Class, awakened));
     }
     EXPECT_TRUE(PoseidonArmorSelector::FacesHardCopy(characterClass::Wizard, plain));
+}
+
+using MirageHammer = WorldTest;
+
+/// The warrior's shards fly at the end of the hammer's third step, which must be its fall.
+TEST_F(MirageHammer, ItsShardsFlyAsItLands) {
+    const MirageBoss& mirage = *content::template_named<MirageBoss>("bosses/mirage");
+    ASSERT_FALSE(mirage.WarriorAttack1Tweens.empty());
+    const TweenEvent& hammer = *mirage.WarriorAttack1Tweens[0];
+    ASSERT_GE(hammer.Tweens.size(), 3);
+    EXPECT_LT(hammer.Tweens[2].y, 0) << "the third step is the fall";
+    EXPECT_GT(hammer.Tweens[0].y, 0) << "and the first the rise";
+    EXPECT_FLOAT_EQ(hammer.time_through(3), 2.25f);
 }
 
 TEST(MirageChase, PushesHarderAsItWeakensUpToALimit) {

@@ -38,6 +38,7 @@ protected:
         StageManager::instance = object->add<StageManager>();
         StageManager::instance->Coin = coins;
         UIManager::instance = object->add<UIManager>();
+        MobileAdsManager::payer = UIManager::instance;
         UIManager::instance->resultText = object->add<Text>();
         UIManager::instance->acceptButton = make_object("Accept");
         return *StageManager::instance;

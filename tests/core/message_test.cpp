@@ -1,10 +1,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/message/message_lines.h"
 #include "game/core/message/message_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "support/game_test.h"
 
+#include <climits>
 #include <gmock/gmock.h>
 
 namespace {
@@ -107,6 +109,13 @@ TEST_F(Messages, EveryKeyShowsItsLinesAndLeavesByItsRoute) {
         EXPECT_THAT(all, Not(HasSubstr("{[")));
         for (const char* word : route.words) EXPECT_THAT(all, HasSubstr(word));
     }
+}
+
+TEST_F(Messages, TheNewGameLineCountsOnToTheLargestIntWithoutWrappingRound) {
+    boot();
+    GameData progress;
+    progress.newGameCount = INT_MAX;
+    EXPECT_THAT(NextNewGameName(progress), HasSubstr("+2147483647"));
 }
 
 TEST_F(Messages, EachKeyOpensWithItsSoundsAndMusic) {

@@ -3,8 +3,8 @@
 #include "game/core/camera/camera_manager.h"
 #include "game/core/effects/after_image_emitter.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/motion/chase_pattern.h"
 #include "game/core/visibility/disappear.h"
+#include "game/stage/follow/chase_pattern.h"
 #include "support/world_test.h"
 
 namespace {
@@ -68,6 +68,8 @@ TEST_F(TweenEventTest, PlaysOnceAtATime) {
         spawn(
             "{at: [0, 0, 5], TweenEvent: {startDelay: 0.5, Tweens: [{x: 4, d: 0.5}, {d: 0.5}, {y: 2, r: 450, d: 0}]}}")
             ->get<TweenEvent>();
+    EXPECT_FLOAT_EQ(path->time_through(1), 1);
+    EXPECT_FLOAT_EQ(path->time_through(9), 1.5f);
     path->Move();
     path->Move();
     run_seconds(0.5f);
@@ -222,9 +224,10 @@ TEST_F(VisibilityTest, AColourChangeEndsWithItsEventAndAnEmptyContainerGoes) {
     const Ref<Object> box = spawn(R"(
 ObjectPacker: {}
 children: {Water: {TileMap: {tiles: reef}, TilemapColorTween: {Time: 0.5, colorToChange: 000000, OnEndTween: [[., destroy]]}}})");
-    run_seconds(0.5f);
-    EXPECT_NEAR(box->child("Water")->get<Graphic>()->color.r, 0.4, 0.05);
-    run_seconds(1.5f);
+    // Its steps of 0.01 s keep time: halfway through its time it is halfway there.
+    run_seconds(0.25f);
+    EXPECT_NEAR(box->child("Water")->get<Graphic>()->color.r, 0.5, 0.03);
+    run_seconds(1.75f);
     EXPECT_TRUE(box->children().empty());
     run_seconds(0.6f);
     EXPECT_FALSE(box);

@@ -26,11 +26,12 @@ struct Gadget : Component {
     Maybe<Object> aim;
     MaybeTemplate<Gadget> spare;
     List<Nullable<Snack>> snacks;
+    List<Ref<Object>> muzzles;
     Event fired;
 
     void Mix(int a, int b) { power = a * 10 + b; }
 };
-DESCRIBE(Gadget, made, power, mood, label, aim, spare, snacks, fired, Mix)
+DESCRIBE(Gadget, made, power, mood, label, aim, spare, snacks, muzzles, fired, Mix)
 
 struct Needy : Component {
     Ref<Gadget> gadget;
@@ -82,6 +83,40 @@ children:
     EXPECT_EQ(content::template_named<Gadget>("turret")->power, 1);
 }
 
+TEST_F(ContentTest, ARepeatedChildOrEntryIsWrittenAsACountAndAStep) {
+    write("templates/fan.yaml", R"(
+with: {power: 4}
+Gadget:
+  muzzles: [{repeat: 3, named: Muzzle}, Tail]
+  snacks: [{repeat: 2, each: {name: crumb, bites: $power}}, {name: pie}]
+children:
+  Muzzle: {repeat: 3, at: [-1, 2], angle: 150, step: {angle: 30, at: [1, 0]}, Gadget: {power: $power}}
+  Tail: {}
+)");
+    write("templates/wide_fan.yaml", "{from: fan, overrides: {Muzzle: {repeat: 4}}}");
+    const auto fan = clone(content::template_named<Gadget>("fan"));
+    ASSERT_EQ(fan->children().size(), 4u);
+    const struct {
+        const char* name;
+        float x, angle;
+    } muzzles[] = {{"Muzzle 1", -1, 150}, {"Muzzle 2", 0, 180}, {"Muzzle 3", 1, 210}};
+    for (int index = 0; index < 3; ++index) {
+        const Ref<Object> muzzle = fan->child(muzzles[index].name);
+        ASSERT_TRUE(muzzle) << muzzles[index].name;
+        EXPECT_EQ(fan->muzzles[index], muzzle);
+        EXPECT_FLOAT_EQ(muzzle->local_position().x, muzzles[index].x);
+        EXPECT_FLOAT_EQ(muzzle->local_position().y, 2);
+        EXPECT_FLOAT_EQ(muzzle->local_angle(), muzzles[index].angle);
+        EXPECT_EQ(muzzle->get<Gadget>()->power, 4);
+    }
+    EXPECT_EQ(fan->muzzles[3], fan->child("Tail"));
+    ASSERT_EQ(fan->snacks.size(), 3);
+    EXPECT_EQ(fan->snacks[1]->name, "crumb");
+    EXPECT_EQ(fan->snacks[1]->bites, 4);
+    EXPECT_EQ(fan->snacks[2]->name, "pie");
+    EXPECT_EQ(clone(content::template_named<Gadget>("wide_fan"))->child("Muzzle 4")->local_angle(), 240);
+}
+
 TEST_F(ContentTest, EachPlacementFindsItsOwnNearestObjects) {
     write("templates/turret.yaml", "{Gadget: {aim: Tip, spare: turret}, children: {Barrel: {children: {Tip: {}}}}}");
     const auto pair = spawn("children: {Left: turret, Right: turret, Far: {Gadget: {aim: Right/Barrel}}}");
@@ -108,6 +143,9 @@ TEST_F(ContentTest, EveryMistakeIsReportedWithItsFileAndLine) {
         {"overrides: {Nobody: {}}", "names 0 objects"},
         {"tag: Twice", "written twice"},
         {"at: [1, 2}", "flow"},
+        {"children: {Muzzle: {repeat: 0}}", "1 to 1000"},
+        {"children: {Muzzle: {repeat: 2}, Muzzle 2: {}}", "also written by hand"},
+        {"Gadget: {snacks: [{repeat: 2, each: {name: a}, name: b}]}", "and no more"},
     };
     for (int index = 0; const auto& mistake : mistakes)
         write(fmt::format("templates/{:02}.yaml", index++), "tag: Fine\n" + mistake.first + "\n");

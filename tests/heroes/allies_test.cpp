@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/menus/rings/ring_data.h"
+#include "game/core/records/ring_data.h"
 #include "game/stage/allies/dog_dragon.h"
 #include "game/stage/allies/friend.h"
 #include "game/stage/allies/lasthale.h"

@@ -3,6 +3,7 @@
 #include "game/menus/shops/lasthale_shop.h"
 #include "game/menus/shops/legendary_shop.h"
 #include "game/menus/shops/limit_break_shop.h"
+#include "game/menus/shops/purse.h"
 #include "game/menus/shops/treasure_shop.h"
 #include "game/menus/shops/upgrade_shop.h"
 #include "game/stage/player/player.h"
@@ -22,6 +23,25 @@ int cost(const List<int>& prices, int from, int to) {
 }
 
 class Prices : public GameTest {};
+
+TEST(Purse, AButtonThatSpendsAsksOnceAndAsksAgainAfterAChange) {
+    bool sure = false;
+    int asked = 0;
+    const auto ask = [&asked] { ++asked; };
+    EXPECT_FALSE(confirmed(sure, ask));
+    EXPECT_TRUE(confirmed(sure, ask));
+    EXPECT_TRUE(confirmed(sure, ask));
+    EXPECT_EQ(asked, 1);
+    sure = false; // another choice
+    EXPECT_FALSE(confirmed(sure, ask));
+    EXPECT_EQ(asked, 2);
+
+    int coins = 100;
+    EXPECT_FALSE(pay(coins, 101));
+    EXPECT_FALSE(pay(coins, -5));
+    EXPECT_TRUE(pay(coins, 100));
+    EXPECT_EQ(coins, 0);
+}
 
 TEST_F(Prices, EachClassicLevelPaysForWhatTheNextNeedsWithOneReplayAtMost) {
     play("until scene 1");
@@ -59,6 +79,23 @@ TEST_F(Prices, NoSecretShopAsksMoreThanTheDearestThingAndEachListRisesToItsTop) 
     for (const Ref<AwakeShop>& shop : find_all<AwakeShop>()) EXPECT_LE(shop->ActualPrice, dearest);
     EXPECT_EQ(TreasureShop::price, dearest);
     EXPECT_EQ(LasthaleShop::price, dearest);
+}
+
+TEST_F(Prices, TheRangesThatALoadedSaveIsKeptInEndWhereTheShopsStopSelling) {
+    play("until scene 1");
+    const LimitBreakShop& limits = *find_first<LimitBreakShop>();
+    const int most_health = 30 + 5 * StoredProgress::most_new_game_health;
+    EXPECT_EQ(std::min(most_health, limits.MobileHealthPrice.size()), StoredProgress::most_health_data);
+    EXPECT_EQ(std::min(20 + 2 * StoredProgress::most_new_game_power, limits.MobilePowerPrice.size()),
+              StoredProgress::most_power_data);
+    EXPECT_EQ(limits.MobileCoolDownPrice.size(), StoredProgress::most_cool_down_data);
+    EXPECT_EQ(find_first<UpgradeShop>()->healthPrice.size(), StoredProfile::most_health_level);
+    for (int Class = 0; Class < int(characterClass::Length); ++Class) {
+        const Player& hero = *game().playerTemplates[Class];
+        EXPECT_EQ(hero.skill1Price.size(), StoredProfile::most_skill_levels[0]) << Class;
+        EXPECT_EQ(hero.skill2Price.size(), StoredProfile::most_skill_levels[1]) << Class;
+        EXPECT_EQ(hero.skill3Price.size(), StoredProfile::most_skill_levels[2]) << Class;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text/terms.h"
-#include "game/menus/rings/ring_data.h"
+#include "game/core/records/ring_data.h"
 #include "game/stage/rewards/challenge_reward.h"
 #include "game/stage/rewards/lucky_wheel.h"
 #include "support/stage_test.h"

@@ -1,8 +1,7 @@
 #include "engine/ui/text.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/cutscenes/story/stagecraft.h"
 #include "game/cutscenes/story/voice.h"
-#include "game/cutscenes/story/waits.h"
+#include "game/stage/waits.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -17,8 +16,6 @@ protected:
         stage().start(noting_end(std::move(step), ended));
         return ended;
     }
-
-    static SoundManager& sound() { return *SoundManager::instance; }
 
 private:
     template <class Step> static Routine noting_end(Step step, std::shared_ptr<bool> ended) {

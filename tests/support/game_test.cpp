@@ -2,6 +2,7 @@
 
 #include "engine/content/field_path.h"
 #include "engine/content/library.h"
+#include "game/core/managers.h"
 
 GameTest::GameTest() {
     options.data_folder = scratch.path() / "data";
@@ -33,5 +34,5 @@ playtest::Driver& GameTest::driver() {
 
 GameManager& GameTest::game() {
     driver();
-    return *GameManager::instance;
+    return ::game();
 }

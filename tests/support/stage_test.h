@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/content/library.h"
-#include "game/stage/player/player.h"
-#include "game/stage/screens/ui_manager.h"
-#include "game/stage/stage_manager.h"
+#include "game/stage/managers.h"
 #include "support/game_test.h"
 
 /// A test in a running stage.
@@ -21,8 +19,4 @@ protected:
     /// Puts an object, written as in a template file, into the stage.
     static Ref<Object> spawn(const std::string& yaml) { return clone(content::parse_template(yaml)); }
     void run(float game_seconds) { driver().run_seconds(game_seconds / GameManager::normal_speed); }
-
-    static UIManager& screens() { return *UIManager::instance; }
-    static StageManager& stage() { return *StageManager::instance; }
-    static Player& member() { return *StageManager::Member(); }
 };

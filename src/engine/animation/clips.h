@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/describe.h"
+#include "engine/scene/describe.h"
 #include "engine/tween/ease.h"
 
 namespace engine {

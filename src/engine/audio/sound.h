@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/reflect.h"
+#include "engine/scene/reflect.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/reflect.h"
 #include "engine/scene/object.h"
+#include "engine/scene/reflect.h"
 
 #include <set>
 #include <unordered_map>

@@ -146,7 +146,91 @@ void fill_parameters(Data& data, const Scope* scope) {
         if (&item != values) fill_parameters(item, values ? &inner : scope);
 }
 
+/// `base` with `step` added `times` times: numbers are added, lists and maps entry by entry.
+Data stepped(const Data& base, const Data& step, int times) {
+    if (step.is_list()) {
+        Data result = base.is_list() ? base : Data::list();
+        for (std::size_t index = 0; index < step.items.size(); ++index) {
+            if (index == result.items.size()) result.items.push_back(Data::plain("0"));
+            result.items[index] = stepped(result.items[index], step.items[index], times);
+        }
+        return result;
+    }
+    if (step.is_map()) {
+        Data result = base.is_map() ? base : Data::map();
+        for (std::size_t index = 0; index < step.keys.size(); ++index) {
+            const Data* present = result.find(step.keys[index]);
+            result.set(step.keys[index], stepped(present ? *present : Data(), step.items[index], times));
+        }
+        return result;
+    }
+    Data result =
+        Data::plain(fmt::format("{}", (base.is_null() ? 0.f : base.as_float()) + float(times) * step.as_float()));
+    result.file = base.is_null() ? step.file : base.file;
+    result.line = base.is_null() ? step.line : base.line;
+    return result;
+}
+
+int repeat_count(const Data& repeat) {
+    const int count = repeat.as_int();
+    if (count < 1 || count > 1000) repeat.fail(fmt::format("repeat {} times? Write 1 to 1000", count));
+    return count;
+}
+
+/// Works in the counts: a child written `Name: {repeat: N, step: {...}, ...}` becomes `Name 1` to `Name N`, each
+/// with the step added once more than the one before; a list entry `{repeat: N, each: X}` becomes N copies of X, and
+/// `{repeat: N, named: Name}` the names `Name 1` to `Name N`.
+void unroll(Data& data) {
+    if (data.is_list()) {
+        std::vector<Data> items;
+        for (Data& item : data.items) {
+            const Data* repeat = item.is_map() ? item.find("repeat") : nullptr;
+            const Data* each = item.is_map() ? item.find("each") : nullptr;
+            const Data* named = item.is_map() ? item.find("named") : nullptr;
+            if (!repeat || (!each && !named)) {
+                items.push_back(std::move(item));
+                continue;
+            }
+            if (item.keys.size() != 2) item.fail("a repeated entry has repeat and one of each or named, and no more");
+            const int count = repeat_count(*repeat);
+            for (int number = 1; number <= count; ++number) {
+                Data copy = each ? *each : Data::plain(fmt::format("{} {}", named->as_text(), number));
+                if (named) copy.file = named->file, copy.line = named->line;
+                items.push_back(std::move(copy));
+            }
+        }
+        data.items = std::move(items);
+    }
+    if (Data* children = data.is_map() ? data.find("children") : nullptr; children && children->is_map()) {
+        Data unrolled = Data::map();
+        unrolled.file = children->file;
+        unrolled.line = children->line;
+        for (std::size_t index = 0; index < children->keys.size(); ++index) {
+            const std::string& name = children->keys[index];
+            const Data& child = children->items[index];
+            const Data* repeat = child.is_map() ? child.find("repeat") : nullptr;
+            if (!repeat) {
+                unrolled.set(name, child);
+                continue;
+            }
+            const int count = repeat_count(*repeat);
+            Data base = child;
+            base.erase("repeat");
+            const Data* step = child.find("step");
+            base.erase("step");
+            for (int number = 1; number <= count; ++number) {
+                const std::string copy = fmt::format("{} {}", name, number);
+                if (children->find(copy)) child.fail(fmt::format("'{}' is also written by hand", copy));
+                unrolled.set(copy, step ? stepped(base, *step, number - 1) : base);
+            }
+        }
+        *children = std::move(unrolled);
+    }
+    for (Data& item : data.items) unroll(item);
+}
+
 Data filled(Data object) {
+    unroll(object);
     fill_parameters(object, nullptr);
     return object;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/data.h"
+#include "engine/core/data.h"
 
 namespace engine::content {
 

@@ -1,7 +1,7 @@
 #include "engine/content/field_path.h"
 
-#include "engine/content/describe.h"
 #include "engine/core/strings.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 
 namespace engine::field_path {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/data.h"
+#include "engine/core/data.h"
 
 /// Reaches into the running game by a path such as "GameManager.characterSlots.0.Level".
 ///

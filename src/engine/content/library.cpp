@@ -120,6 +120,8 @@ Object& open_scene(const std::string& name) {
     return scene.root;
 }
 
+const scenes::Source scenes_from_files(scene_name, open_scene);
+
 std::vector<const Asset*> assets_in_use() {
     return reachable_from({library().running_scene, library().first_scene});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/reflect.h"
 #include "engine/scene/object.h"
+#include "engine/scene/reflect.h"
 
 /// The content folder, and the scenes and templates loaded from it. Each file is parsed once.
 /// Whatever can't be loaded is a `ContentError`.

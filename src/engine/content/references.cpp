@@ -1,8 +1,8 @@
 // References, templates and events as field values.
 
-#include "engine/content/describe.h"
 #include "engine/content/library.h"
 #include "engine/core/strings.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/lifecycle.h"
 
 #include <map>

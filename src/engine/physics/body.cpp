@@ -1,6 +1,6 @@
 #include "engine/physics/body.h"
 
-#include "engine/content/describe.h"
+#include "engine/scene/describe.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
-#include "engine/content/describe.h"
 #include "engine/physics/body.h"
+#include "engine/scene/describe.h"
 
 namespace engine {
 

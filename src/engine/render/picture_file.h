@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/content/reflect.h"
 #include "engine/render/artwork.h"
 #include "engine/render/bounds.h"
+#include "engine/scene/reflect.h"
 
 #include <filesystem>
 

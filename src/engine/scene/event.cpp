@@ -1,7 +1,7 @@
 #include "engine/scene/event.h"
 
-#include "engine/content/reflect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/reflect.h"
 
 namespace engine {
 

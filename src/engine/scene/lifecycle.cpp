@@ -1,6 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
-#include "engine/content/reflect.h"
+#include "engine/scene/reflect.h"
 
 #include <bit>
 

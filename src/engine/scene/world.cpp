@@ -1,7 +1,6 @@
-#include "engine/content/library.h"
-#include "engine/content/reflect.h"
 #include "engine/core/dice.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/reflect.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +23,16 @@ struct SceneState {
     int current = scenes::unnumbered, requested = scenes::unnumbered, next = scenes::unnumbered, loads = 0;
     std::string name, next_name;
 } scene;
+
+struct SceneSource {
+    std::string (*name_of)(int index) = nullptr;
+    Object& (*open)(const std::string& name) = nullptr;
+};
+
+SceneSource& scene_source() {
+    static SceneSource source;
+    return source;
+}
 
 std::vector<void (*)()>& systems(world::Phase phase) {
     static std::vector<void (*)()> by_phase[int(world::Phase::Count)];
@@ -48,7 +57,7 @@ void physics_step() {
 void change_scene() {
     const std::string name = std::exchange(scene.next_name, {});
     const int index = scene.next;
-    Object& stored = content::open_scene(name);
+    Object& stored = scene_source().open(name);
     Lifecycle::destroy_roots(false);
     scene.name = name;
     scene.current = index;
@@ -172,13 +181,17 @@ std::vector<Component*> world::find_components(const Type& type) {
 void scenes::load(int index) {
     if (index == unnumbered && scene.current == unnumbered && !scene.name.empty()) return load(scene.name);
     scene.requested = index;
-    if (content::scene_name(index).empty()) {
+    if (scene_source().name_of(index).empty()) {
         log_warning(fmt::format("there is no scene {}; going to the main menu", index));
         index = main_menu;
     }
     scene.next = index;
-    scene.next_name = content::scene_name(index);
+    scene.next_name = scene_source().name_of(index);
     if (scene.next_name.empty()) throw ContentError(fmt::format("the content has no scene {}", index));
+}
+
+scenes::Source::Source(std::string (*name_of)(int), Object& (*open)(const std::string&)) {
+    scene_source() = {name_of, open};
 }
 
 void scenes::load(const std::string& name) {

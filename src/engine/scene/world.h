@@ -71,6 +71,12 @@ int requested();
 /// How many scenes have been loaded since the program began: a reset doesn't count it back.
 int loads();
 
+/// Where the stored scenes come from: the content library, which names itself once at namespace scope. The scene
+/// layer knows no files.
+struct Source {
+    Source(std::string (*name_of)(int index), Object& (*open)(const std::string& name));
+};
+
 } // namespace scenes
 
 Ref<Object> make_object(std::string name, Node* parent = nullptr);

@@ -1,10 +1,9 @@
 #include "game/core/game_manager.h"
 
 #include "engine/platform/screen.h"
+#include "game/core/hand_over.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/services/pc_cursor_manager.h"
-#include "game/menus/lobby/extra_modes.h"
-#include "game/menus/profiles/character_creator.h"
-#include "game/menus/rings/ring_data.h"
 
 DESCRIBE(GameManager, instance, Loading, playerTemplates, tutorialKnight, tutorialArcher, normalKnight, normalArcher,
          normalMagician, normalHealer, normalGuardian, normalSummoner, awakenedKnight, awakenedArcher, powerUpMagician,
@@ -95,7 +94,7 @@ void GameManager::ResetNewGame(int Difficulty, int Mode) {
     ResetStories(Mode != 0);
     selectedCharacterA = selectedCharacterB = selectedLevelNumber = 0;
     currentArea = Area::None;
-    CharacterCreator::PageNumber = ExtraModes::PageNumber = 0;
+    CharacterCreatorHandOver::PageNumber = ExtraModesHandOver::PageNumber = 0;
     SaveAll();
 }
 

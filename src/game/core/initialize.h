@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Camera;
-class Sprite;
-} // namespace engine
 class GameManager;
 
 /// The boot scene: two loading screens, between which the persistent object is made, and then the main menu.

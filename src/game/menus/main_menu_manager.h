@@ -1,18 +1,12 @@
 #pragma once
 
 #include "engine/render/picture.h"
+#include "game/core/hand_over.h"
 #include "game/menus/paged_menu.h"
 
-namespace engine {
-class Particles;
-class Selectable;
-class Sprite;
-} // namespace engine
 class CharacterCreator;
 class IntroManager;
 class SelectedButtonChanger;
-
-enum class MainMenuPages { TitleMenu, SelectionScreen, Lobby };
 
 /// The numbers of the pages that code opens. The others are only reached through buttons.
 namespace menu_page {
@@ -26,15 +20,14 @@ struct BackGrounnds {
 };
 
 /// The main menu's controller: it dresses the scene for the player's progress, and dives from it into a stage.
-class MainMenuManager : public PagedMenu {
+class MainMenuManager : public PagedMenu, public MainMenuHandOver {
 public:
     static constexpr int scene = 1;
     static inline Ref<MainMenuManager> instance;
-    /// Set by other scenes before they lead here: the page to open on, and the title's backdrop.
-    static inline MainMenuPages MainMenuTarget = MainMenuPages::TitleMenu;
-    static inline int TitleScreenNumber = 0;
-    /// The title intro has run, and the loading picture has faded, in this run of the program.
-    static inline bool ClickAnyKeyShowed = false, LoadingScreenShowed = false;
+    // Other scenes set `MainMenuTarget`, `TitleScreenNumber` and `ClickAnyKeyShowed` (hand_over.h) before they lead
+    // here.
+    /// The loading picture has faded in this run of the program.
+    static inline bool LoadingScreenShowed = false;
 
     Ref<Pages> TitlePage, DivePage;
 

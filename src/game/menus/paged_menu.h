@@ -3,9 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-}
 class Pages;
 
 /// A menu whose pages lie side by side in the world. Its own object is the camera rig, which glides to the page in use.

@@ -3,6 +3,7 @@
 #include "game/core/camera/camera_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/core/visibility/blink.h"
 #include "game/stage/allies/invincible.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
@@ -17,10 +18,11 @@ void StageManager::HitInvincible() {
 
 Routine StageManager::Blinking() {
     isHitInvincible = true;
-    for (int blink = 0; blink < 25; ++blink) {
-        if (currentPlayer) currentPlayer->BlinkAllSprites();
-        co_await seconds(0.1f);
-    }
+    co_await blink(
+        [this] {
+            if (currentPlayer) currentPlayer->BlinkAllSprites();
+        },
+        25, 0.1f);
     isHitInvincible = false;
     if (currentPlayer) currentPlayer->EnableAllSprites(true);
     start(ResetAll());

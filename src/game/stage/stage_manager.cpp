@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/hand_over.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/stage/pickups/goal.h"
 #include "game/stage/player/player.h"
 #include "game/stage/player/skill.h"
@@ -35,13 +35,11 @@ float at_difficulty(vec2 range) {
     return range.x + (range.y - range.x) * 0.5f * float(GameManager::instance->gameData.Difficulty);
 }
 
-/// The last episode's members glow plain white.
+/// The last episode's members glow plain white. They keep their drawing order, which is above every enemy body: a
+/// low one would hide them under the foes that they fight.
 void whiten(const Player& member) {
     const auto paint = [](const auto& graphics) {
-        for (const auto& graphic : graphics) {
-            graphic->color = Color();
-            graphic->order = 12;
-        }
+        for (const auto& graphic : graphics) graphic->color = Color();
     };
     paint(member.sr);
     paint(member.ps);
@@ -62,7 +60,7 @@ void StageManager::on_create() {
     game.ApplyGameSpeed();
     if (!useTutorialCharacters() && game.gameData.jewelTearNecklace > 0) GrantTreasureShield();
     SoundManager::instance->ChangePitchInstantly(1);
-    if (game.currentArea != Area::Final) MainMenuManager::TitleScreenNumber = TitleScreenNumber;
+    if (game.currentArea != Area::Final) MainMenuHandOver::TitleScreenNumber = TitleScreenNumber;
     start(MusicStart());
 }
 

@@ -3,9 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-}
 class Goal;
 class Player;
 class Skill;

@@ -2,8 +2,7 @@
 
 #include "engine/content/library.h"
 #include "game/stage/enemies/enemy.h"
-#include "game/stage/player/player.h"
-#include "game/stage/stage_manager.h"
+#include "game/stage/managers.h"
 #include "support/game_test.h"
 
 /// A knight with health to spare, who stands at (0, 1) in the test arena. Game time runs as fast as real time.
@@ -34,7 +33,6 @@ protected:
     static Ref<Enemy> dummy(const std::string& fields = "", vec2 at = {20, 20}) {
         return clone(content::parse_template("{from: enemies/base, " + fields + "}"), at)->get<Enemy>();
     }
-    static StageManager& stage() { return *StageManager::instance; }
     static Player& hero() { return *stage().currentPlayer; }
     static int health_lost() { return full_health - hero().health; }
 };

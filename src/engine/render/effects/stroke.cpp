@@ -1,7 +1,7 @@
 #include "engine/render/effects/stroke.h"
 
-#include "engine/content/describe.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/describe.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/effects/trail.h"
 
-#include "engine/content/describe.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -5,12 +5,12 @@
 #include "engine/ui/text.h"
 #include "game/core/events/tween_event.h"
 #include "game/core/game_manager.h"
-#include "game/core/titles/boss_name_show_event.h"
-#include "game/cutscenes/story/waits.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/titles/boss_name_show_event.h"
+#include "game/stage/waits.h"
 #include "game/stage/waves/wave.h"
 
 DESCRIBE(PoseidonArmorBoss, HardMode, enemy, HealthText, HealthBar, bodyTween, centerTweenLeft, centertweenRight,

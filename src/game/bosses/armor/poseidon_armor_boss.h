@@ -3,10 +3,6 @@
 #include "game/core/records/game_data.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Sprite;
-class Text;
-} // namespace engine
 class BossNameShowEvent;
 class Enemy;
 class Shooter;

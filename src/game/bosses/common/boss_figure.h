@@ -2,9 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Sprite;
-}
 class Enemy;
 
 /// Makes a figure of many sprites fade and flash as one: all below it follow the sprite beside it.

@@ -51,7 +51,3 @@ Routine FadingBoss::ReturnWith(Ref<Shooter> left, Ref<Shooter> right) {
 void FadingBoss::ShowHealth(float bar_width) const {
     HealthBar->set_local_scale({float(enemy->obscuredHealth) / float(enemy->health) * bar_width, 0.1f, 0});
 }
-
-void FadingBoss::Arm(const List<Ref<Shooter>>& turrets, bool armed) {
-    for (const Ref<Shooter>& turret : turrets) turret->allowShoot = armed;
-}

@@ -2,9 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Sprite;
-}
 class Enemy;
 class Shooter;
 
@@ -30,5 +27,4 @@ protected:
     /// Fades in with two new turrets, which swell and settle. It can be hit again after three seconds.
     Routine ReturnWith(Ref<Shooter> left, Ref<Shooter> right);
     void ShowHealth(float bar_width) const;
-    static void Arm(const List<Ref<Shooter>>& turrets, bool armed);
 };

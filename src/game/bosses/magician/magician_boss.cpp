@@ -13,11 +13,12 @@ void MagicianBoss::on_start() {
 
 Routine MagicianBoss::Appear() {
     co_await seconds(3);
-    Arm(shooters, false);
+    arm_all(shooters, false);
     co_await Materialise();
     co_await seconds(2.5f);
     co_await VanishTo(vec3(startPos, 0));
-    LeftShooter->allowShoot = RightShooter->allowShoot = true;
+    const List<Ref<Shooter>> returning{LeftShooter, RightShooter};
+    arm_all(returning, true);
     co_await ReturnWith(LeftShooter, RightShooter);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/events/tween_event.h"
 #include "game/core/records/character_data.h"
 #include "game/core/records/class_names.h"
+#include "game/core/visibility/blink.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
 #include "game/stage/player/player.h"
@@ -29,10 +30,6 @@ bool is_form(characterClass type) {
 
 void move_all(const List<Ref<TweenEvent>>& tweens) {
     for (const Ref<TweenEvent>& tween : tweens) tween->Move();
-}
-
-void fire_all(const List<Ref<Shooter>>& turrets) {
-    for (const Ref<Shooter>& turret : turrets) turret->Fire();
 }
 
 void set_all(const List<Ref<Object>>& objects, bool active) {
@@ -120,9 +117,12 @@ Routine MirageBoss::ChangeForm() {
 }
 
 Routine MirageBoss::WarriorAttack1() {
+    // The shards fly as the hammer lands: at the end of its path's third step, the fall.
+    constexpr int hammer_fall = 3;
+    const float strike = WarriorAttack1Tweens.empty() ? 0 : WarriorAttack1Tweens[0]->time_through(hammer_fall);
     move_all(WarriorAttack1Tweens);
     tween::fade(WarriorAttack1Sprites, 1, 0.5f);
-    co_await seconds(2.25f);
+    co_await seconds(strike);
     fire_all(WarriorAttack1Fires);
     co_await seconds(1);
     tween::fade(WarriorAttack1Sprites, 0, 0.5f);
@@ -165,10 +165,7 @@ Routine MirageBoss::WizardAttack2() {
     tween::fade(WizardAttack2Sprites, 1, 0.5f);
     co_await seconds(0.5f);
     set_all(WizardAttack2Particle, true);
-    for (int toggle = 0; toggle < 40; ++toggle) {
-        WizardAttack2Warning->set_active(!WizardAttack2Warning->active_self());
-        co_await seconds(0.05f);
-    }
+    co_await blink([this] { WizardAttack2Warning->set_active(!WizardAttack2Warning->active_self()); }, 40, 0.05f);
     WizardAttack2Warning->set_active(false);
     move_all(WizardAttack2Tweens);
     co_await seconds(0.25f);

@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-class Sprite;
-class Text;
-} // namespace engine
 class Enemy;
 class Shooter;
 class TweenEvent;

@@ -6,10 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "game/bosses/squids/squids_shuffler.h"
-#include "game/core/camera/camera_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/managers.h"
 #include "game/core/motion/tentacle.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/shooter.h"
@@ -27,13 +25,6 @@ DESCRIBE(Squid3, enemy, bodyCollider, healthText, healthBar, Tentacles, Advice, 
 namespace {
 
 constexpr vec2 bar_size{2.5f, 0.1f};
-
-CameraManager& camera() {
-    return *CameraManager::instance;
-}
-SoundManager& sound() {
-    return *SoundManager::instance;
-}
 
 /// Turns the first four arms to their angles; a time of 0 sets them at once.
 void arms(const List<Ref<Tentacle>>& tentacles, std::array<float, 4> angles, float time) {

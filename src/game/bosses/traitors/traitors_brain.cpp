@@ -4,11 +4,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
-#include "game/core/camera/camera_manager.h"
 #include "game/core/events/tween_event.h"
-#include "game/core/motion/chase_pattern.h"
-#include "game/core/sound/sound_manager.h"
+#include "game/core/managers.h"
 #include "game/stage/enemies/enemy.h"
+#include "game/stage/follow/chase_pattern.h"
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
@@ -28,13 +27,6 @@ namespace {
 
 constexpr characterClass trio[] = {characterClass::Warrior, characterClass::Wizard, characterClass::Paladin};
 constexpr vec2 bar_size{2.5f, 0.1f};
-
-CameraManager& camera() {
-    return *CameraManager::instance;
-}
-SoundManager& sound() {
-    return *SoundManager::instance;
-}
 
 /// A member in play, whose place can be read: a traitor can outlive the hero by a leftover shot.
 bool in_play() {

@@ -14,13 +14,13 @@ void TwoEyeBoss::on_start() {
 }
 
 void TwoEyeBoss::SetTurrets(bool armed, bool watching) const {
-    Arm(shooters, armed);
+    arm_all(shooters, armed);
     for (const Ref<Shooter>& turret : shooters) turret->watchPlayer = watching;
 }
 
 Routine TwoEyeBoss::Appear() {
     co_await seconds(3);
-    Arm(shooters, false);
+    arm_all(shooters, false);
     co_await Materialise();
     co_await seconds(5);
     AIUpdate();
@@ -42,7 +42,7 @@ Routine TwoEyeBoss::Warp() {
     SetTurrets(false, true);
     co_await VanishTo(dice::pick(WarpPos)->position());
     co_await Materialise();
-    Arm(shooters, true);
+    arm_all(shooters, true);
     DownShooterA->Fire();
     co_await seconds(1);
     if (phaseChanged) DownShooterB->Fire();

@@ -2,10 +2,6 @@
 
 #include "game/bosses/common/fading_boss.h"
 
-namespace engine {
-class Body;
-}
-
 /// Warps about the arena and fires downward wherever it arrives. Once it is hurt two side turrets join it, and now and
 /// then drop enemies.
 class TwoEyeBoss : public FadingBoss {

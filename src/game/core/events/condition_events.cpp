@@ -1,25 +1,10 @@
 #include "game/core/events/condition_events.h"
 
 #include "engine/ui/text/terms.h"
-#include "game/core/game_manager.h"
-#include "game/stage/player/player.h"
-#include "game/stage/stage_manager.h"
 
 DESCRIBE(LanguageSpecificEvent, Language, MatchedEvent, UnMatchedEvent)
-DESCRIBE(OnStartClassEvent, ClassesToCompare, MatchedEvent, UnmatchedEvent)
 DESCRIBE(PlatformSpecificEvent, MobileEvent, PCEvent)
 
 void LanguageSpecificEvent::on_create() {
     Language.contains(text::language()) ? MatchedEvent() : UnMatchedEvent();
-}
-
-void OnStartClassEvent::on_start() {
-    const Area area = GameManager::instance->currentArea;
-    if (area != Area::Classic && area != Area::Extra) return;
-    Matches(0) || (area == Area::Extra && Matches(1)) ? MatchedEvent() : UnmatchedEvent();
-}
-
-bool OnStartClassEvent::Matches(int place) const {
-    const List<Maybe<Player>>& party = StageManager::instance->spawnedPlayers;
-    return party.has_index(place) && party[place] && ClassesToCompare.contains(party[place]->Class);
 }

@@ -11,6 +11,12 @@ void TweenEvent::Move() {
     if (!Lock) start(Play());
 }
 
+float TweenEvent::time_through(int steps) const {
+    float time = startDelay;
+    for (int index = 0; index < std::min(steps, Tweens.size()); ++index) time += Tweens[index].d;
+    return time;
+}
+
 Routine TweenEvent::Play() {
     Lock = true;
     co_await seconds(startDelay);

@@ -20,6 +20,9 @@ public:
 
     /// Starts a play, unless one is running.
     void Move();
+    /// How long after `Move` a play has done its first `steps` steps: what code waits for to act at a point of the
+    /// path.
+    float time_through(int steps) const;
 
 private:
     void on_start() override;

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/hand_over.h"
 #include "game/core/message/message_lines.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/main_menu_manager.h"
 
 DESCRIBE(MessageManager, MessageKey, Cover, Text, Triangle, MainMusic, WarningSound, ApplySound, CheerSound,
          RewardSound, ClickSound, PrevClip, PrevMusicPoint, ChangeScene, StartGame)
@@ -74,8 +74,8 @@ void MessageManager::Announce() {
         sound.PlaySoundSlow(ApplySound);
     } else if (KeyIs({"DemonKingPoseidon"})) {
         if (GameManager::instance->selectedLevelNumber == 4) sound.ChangeMusic({});
-        MainMenuManager::MainMenuTarget = MainMenuPages::SelectionScreen;
-        MainMenuManager::TitleScreenNumber = 4;
+        MainMenuHandOver::MainMenuTarget = MainMenuPages::SelectionScreen;
+        MainMenuHandOver::TitleScreenNumber = 4;
     } else {
         if (KeyIs({"NewInputDevice"})) sound.PlaySoundSlow(ApplySound);
         if (KeyIs({"PirateKing"})) {

@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// The message scene: shows the message that `MessageKey` names, line by line, and sends the player on.
 class MessageManager : public Component {
 public:

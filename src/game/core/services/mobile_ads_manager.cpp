@@ -1,9 +1,9 @@
 #include "game/core/services/mobile_ads_manager.h"
 
 #include "engine/platform/cloud.h"
-#include "game/stage/screens/ui_manager.h"
 
-DESCRIBE(MobileAdsManager, instance, GameId, currentEvent, AdUnitId, isNetworkConnected, adLoaded, InitAD, ShowAD)
+DESCRIBE(MobileAdsManager, instance, payer, GameId, currentEvent, AdUnitId, isNetworkConnected, adLoaded, InitAD,
+         ShowAD)
 
 void MobileAdsManager::on_create() {
     instance = this;
@@ -37,10 +37,7 @@ void MobileAdsManager::on_ads_initialized(bool success) {
 
 void MobileAdsManager::on_ad_closed(bool watched_to_the_end) {
     const AdEvent reward = std::exchange(currentEvent, AdEvent::None);
-    if (watched_to_the_end && UIManager::instance) {
-        if (reward == AdEvent::Revival) UIManager::instance->RewardCharacterRevive();
-        if (reward == AdEvent::DoubleCoin) UIManager::instance->RewardDoubleCoin();
-    }
+    if (AdPayer* paying = dynamic_cast<AdPayer*>(payer.node()); watched_to_the_end && paying) paying->pay_for(reward);
     adLoaded = false;
     ads::service().load(AdUnitId, *this);
 }

@@ -6,10 +6,21 @@
 /// What an ad pays for.
 enum class AdEvent { None, DoubleCoin, Revival };
 
-/// Keeps one rewarded ad loaded, shows it on request, and has the stage screens pay when it was watched to the end.
+/// What pays for an ad watched to the end. The stage screens answer it, and name themselves as the `payer`.
+class AdPayer {
+public:
+    virtual void pay_for(AdEvent reward) = 0;
+
+protected:
+    ~AdPayer() = default;
+};
+
+/// Keeps one rewarded ad loaded, shows it on request, and has the payer pay when it was watched to the end.
 class MobileAdsManager : public Component, private ads::Listener {
 public:
     static inline Ref<MobileAdsManager> instance;
+    /// An `AdPayer`; an ad watched while none stands pays nothing.
+    static inline Maybe<Component> payer;
 
     /// The game's number at the ads service.
     std::string GameId;

@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class AudioSource;
-}
-
 /// Plays all music and effects. Music runs on two sources, so that one piece can fade into the next.
 class SoundManager : public Component {
 public:

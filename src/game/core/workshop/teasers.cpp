@@ -1,6 +1,7 @@
 #include "game/core/workshop/teasers.h"
 
 #include "engine/input/input.h"
+#include "game/core/visibility/blink.h"
 
 DESCRIBE(QuennTest, Source, Texter, QuennClip, FinalBoss, CameraToChange, BackGround, Number)
 DESCRIBE(Spoiler, Source, QuennClip, Texts)
@@ -43,10 +44,7 @@ Routine QuennTest::NextCard() {
         Source->pitch = cards[Number].pitch;
         Source->play_once(QuennClip);
     }
-    for (int flip = 0; flip < 10; ++flip) {
-        Texter->set_enabled(!Texter->enabled());
-        co_await seconds(0.1f);
-    }
+    co_await blink([this] { Texter->set_enabled(!Texter->enabled()); }, 10, 0.1f);
     Texter->set_enabled(true);
     ++Number;
 }
@@ -57,9 +55,10 @@ void Spoiler::on_frame() {
 
 Routine Spoiler::Reveal() {
     Source->play_once(QuennClip);
-    for (int flip = 0; flip < 7; ++flip) {
-        for (const Ref<Object>& line : Texts) line->set_active(!line->active_self());
-        co_await seconds(0.1f);
-    }
+    co_await blink(
+        [this] {
+            for (const Ref<Object>& line : Texts) line->set_active(!line->active_self());
+        },
+        7, 0.1f);
     set_all_active(Texts, true);
 }

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-class Sprite;
-} // namespace engine
 class EventGoal;
 class Tentacle;
 

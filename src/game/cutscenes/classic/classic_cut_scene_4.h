@@ -3,9 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-}
 class EventGoal;
 
 /// The end of the fourth level. The first time, the ground shakes and lava bursts out all round.

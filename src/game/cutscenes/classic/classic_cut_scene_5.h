@@ -3,12 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Particles;
-class Text;
-class Tweener;
-} // namespace engine
 class EventGoal;
 class ParticleStabilizer;
 

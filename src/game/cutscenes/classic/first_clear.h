@@ -2,9 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-}
 class EventGoal;
 
 /// Whether a classic level has just been cleared for the first time. If so its flag is set, in memory only, and its

@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// Keeps what belongs to a story text in step with it: the marker takes its colour, and the band behind it its fade.
 class Caption : public Component {
 public:

@@ -2,9 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-}
 class EventGoal;
 enum class characterClass;
 

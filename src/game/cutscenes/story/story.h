@@ -6,37 +6,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/camera/camera_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/managers.h"
 #include "game/core/message/message_manager.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/cutscenes/story/stagecraft.h"
 #include "game/cutscenes/story/voice.h"
-#include "game/cutscenes/story/waits.h"
+#include "game/stage/managers.h"
 #include "game/stage/pickups/goal.h"
-#include "game/stage/player/player.h"
-#include "game/stage/screens/ui_manager.h"
-#include "game/stage/stage_manager.h"
-
-namespace story {
-
-inline CameraManager& camera() {
-    return *CameraManager::instance;
-}
-inline SoundManager& sound() {
-    return *SoundManager::instance;
-}
-inline StageManager& stage() {
-    return *StageManager::instance;
-}
-inline UIManager& screens() {
-    return *UIManager::instance;
-}
-inline GameManager& game() {
-    return *GameManager::instance;
-}
-inline Player& member() {
-    return *StageManager::Member();
-}
-
-} // namespace story
+#include "game/stage/waits.h"

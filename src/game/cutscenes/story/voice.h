@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 namespace story {
 
 /// How a line comes on: at once, typed through a scramble, faded in, or flickering.

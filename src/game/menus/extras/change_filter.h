@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// A screen filter that unlocks once a difficulty has been unlocked.
 class ChangeFilter : public Component {
 public:

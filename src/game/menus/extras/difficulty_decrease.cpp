@@ -7,8 +7,10 @@
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/new_game/new_game_manager.h"
 #include "game/menus/pages.h"
+#include "game/menus/shops/purse.h"
 
 DESCRIBE(DifficultyDecrease, Info, ShopPage, Buttons, ButtonsBack, Changer, PrevClip, PrevMusicPoint, SureText, Sure,
          SetDifficulty, ClickYes)
@@ -34,14 +36,14 @@ void DifficultyDecrease::SetDifficulty() {
 
 void DifficultyDecrease::ClickYes() {
     if (changing_ || GameManager::instance->gameData.Difficulty <= 0) return;
-    ExtraMenuManager& menu = *ExtraMenuManager::instance;
-    if (!std::exchange(Sure, true)) {
+    const auto ask = [this] {
         SureText->set_active(true);
-        return menu.PlayWarningSound();
-    }
+        extra_menu().PlayWarningSound();
+    };
+    if (!confirmed(Sure, ask)) return;
     changing_ = true;
     start(ChangeDifficulty());
-    menu.PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 Routine DifficultyDecrease::ChangeDifficulty() {

@@ -3,9 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
 class Pages;
 class SelectedButtonChanger;
 

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/navigation/selected_button_changer.h"
 #include "game/menus/extras/extra_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(Epilogues, EpilogueLists, EpiloguePages, EpilogueHelpPage, Heros, HerosSprite, HerosSize, BackButton,
@@ -14,10 +15,6 @@ DESCRIBE(Epilogues, EpilogueLists, EpiloguePages, EpilogueHelpPage, Heros, Heros
          ClickHelpBack, ClickBuyEpilogue, SetEpilogueLists)
 
 namespace {
-
-ExtraMenuManager& menu() {
-    return *ExtraMenuManager::instance;
-}
 
 /// The portraits of the two classes whose story each page tells.
 const List<std::pair<int, int>> pairs{{0, 1}, {5, 6}, {7, 8}};
@@ -77,28 +74,28 @@ void Epilogues::SetEpilogueLists() {
 }
 
 void Epilogues::ClickEpilogue(int Index) {
-    if (!PageOpen(Index) || !EpiloguePages.has_index(Index)) return menu().PlayWarningSound();
+    if (!PageOpen(Index) || !EpiloguePages.has_index(Index)) return extra_menu().PlayWarningSound();
     EpilogueLists->set_active(false);
     EpiloguePages[Index]->set_active(true);
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 void Epilogues::ClickEpilogueBack() {
     set_all_active(EpiloguePages, false);
     EpilogueLists->set_active(true);
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 void Epilogues::ClickHelp() {
     EpilogueLists->set_active(false);
     EpilogueHelpPage->set_active(true);
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 void Epilogues::ClickHelpBack() {
     EpilogueHelpPage->set_active(false);
     SetEpilogueLists();
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 void Epilogues::ClickBuyEpilogue() {
@@ -107,19 +104,20 @@ void Epilogues::ClickBuyEpilogue() {
     if (keys < pass_price) {
         SureText->set_active(true);
         SureText->text = text::get("0Essentials/NotEnoughKey");
-        return menu().PlayWarningSound();
+        return extra_menu().PlayWarningSound();
     }
-    if (!std::exchange(Sure, true)) {
+    const auto ask = [this] {
         SureText->set_active(true);
         SureText->text = text::get("Extras/EpilogueSure");
-        return menu().PlayRandomButtonSound();
-    }
-    if (!pay(keys, pass_price)) return menu().PlayWarningSound();
+        extra_menu().PlayRandomButtonSound();
+    };
+    if (!confirmed(Sure, ask)) return;
+    if (!pay(keys, pass_price)) return extra_menu().PlayWarningSound();
     ++GameManager::instance->gameData.newGameEpiloguePass;
     GameManager::instance->SaveGameData();
     EpilogueHelpPage->set_active(false);
     SetEpilogueLists();
     Changer->FirstSelected = BackButton;
     Changer->ChangeSelected();
-    menu().PlayRewardSound();
+    extra_menu().PlayRewardSound();
 }

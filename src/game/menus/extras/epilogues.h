@@ -3,11 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-} // namespace engine
 class SelectedButtonChanger;
 
 /// Short stories of pairs of classes. A class's portrait opens with its key quest, a story with both of its pair;

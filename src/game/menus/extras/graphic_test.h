@@ -3,10 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-}
-
 /// The gallery: the game's own pictures one at a time, on a choice of backgrounds. It keeps its place for the run.
 class GraphicTest : public Component {
 public:

@@ -3,11 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// One key quest: beat the final boss with a class, or on hard. A done quest pays its key here, once.
 class KeyQuest : public Component {
 public:

@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
-
 /// A page about the makers, with a one-time gift of coins for pressing its bell. Every such page shares the gift.
 class MoreGames : public Component {
 public:

@@ -4,12 +4,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class AudioSource;
-class Image;
-class Text;
-} // namespace engine
-
 /// One entry of the sound test. It is shown by its name, or else by its clip's.
 struct SoundTracks {
     std::string SoundName;

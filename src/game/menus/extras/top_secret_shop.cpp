@@ -9,6 +9,7 @@
 #include "game/core/helper_functions.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/extras/extra_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/pages.h"
 #include "game/menus/shops/purse.h"
 
@@ -18,10 +19,6 @@ DESCRIBE(TopSecretShopProduct, Shop, Index, MobilePrice, Price, PriceText, SureT
          SetPrice, ClickBuyProduct, ClickBackToCatalogue)
 
 namespace {
-
-ExtraMenuManager& menu() {
-    return *ExtraMenuManager::instance;
-}
 
 void toggle(Object& object) {
     object.set_active(false);
@@ -58,7 +55,7 @@ void TopSecretShop::ClickProduct(int Index) {
     CurrentProductIndex = Index;
     Catalogue->set_active(false);
     Products[Index]->set_active(true);
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 void TopSecretShop::BackToCatalogue(bool Upgraded) {
@@ -68,7 +65,7 @@ void TopSecretShop::BackToCatalogue(bool Upgraded) {
         return;
     }
     SetCatalogue();
-    menu().PlayRandomButtonSound();
+    extra_menu().PlayRandomButtonSound();
 }
 
 Routine TopSecretShop::UpgradedAnimation() {
@@ -78,7 +75,7 @@ Routine TopSecretShop::UpgradedAnimation() {
     tween::scale(LightEffect, 250, 1);
     Particle->Particle->velocity_multiplier.y = 5;
     for (const Sound& sound : UpgradeSounds) SoundManager::instance->PlaySound(sound);
-    menu().ShakeCamera(1, 2);
+    extra_menu().ShakeCamera(1, 2);
     co_await seconds(1);
     SetCatalogue();
     tween::scale(LightEffect, 0, 1);
@@ -131,11 +128,11 @@ void TopSecretShopProduct::on_enable() {
 
 void TopSecretShopProduct::ClickBuyProduct() {
     const int level = GetProductData();
-    if (level < 0 || level >= Price.size()) return menu().PlayWarningSound();
+    if (level < 0 || level >= Price.size()) return extra_menu().PlayWarningSound();
     GameManager& game = *GameManager::instance;
     if (!pay(game.gameData.keyData, Price[level])) {
         SureText->set_active(true);
-        return menu().PlayWarningSound();
+        return extra_menu().PlayWarningSound();
     }
     SetProductData(level + 1);
     game.SaveGameData();

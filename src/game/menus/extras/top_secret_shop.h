@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
 class Pages;
 class ParticleStabilizer;
 class TopSecretShopProduct;

@@ -3,8 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
 
 DESCRIBE(ClassicLobby, ClassicKelmoTitle, HowToPlayButton, HowToPlay, ClassicLevels, Upgrade, Inventory, ClickHowToPlay)
 DESCRIBE(ClassicLevel, levelIndex, StartLevel)

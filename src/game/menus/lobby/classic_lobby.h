@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// The lobby of the classic descent: first only the tutorial, then the levels and the shops that a profile has earned.
 class ClassicLobby : public Component {
 public:

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/core/hand_over.h"
 #include "game/menus/lobby/party_lobby.h"
 
 /// The lobby of the challenges, which lie in up to three places.
-class ExtraModes : public PartyLobby {
+class ExtraModes : public PartyLobby, public ExtraModesHandOver {
 public:
-    /// The place shown. It outlasts the scene, and the end of a challenge may turn it on to the next.
-    static inline int PageNumber = 0;
+    // `PageNumber` (hand_over.h) is the place shown. The end of a challenge may turn it on to the next.
 
     int PageMax = 1;
     Ref<Text> Title;

@@ -3,10 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/menus/lobby/party_lobby.h"
 
-namespace engine {
-class Image;
-}
-
 /// The lobby of the final chapter: its episodes, and at last the way to a new game.
 class FinalModes : public PartyLobby {
 public:

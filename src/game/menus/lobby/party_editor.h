@@ -2,9 +2,6 @@
 
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Text;
-}
 class DynamicProfileImage;
 
 /// Picks two top-level profiles for a challenge or an episode, remembers them for it, and starts it.

@@ -2,9 +2,6 @@
 
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Text;
-}
 class PartyEditor;
 
 /// A lobby whose levels are played by a party: each leads to a page about it, and that to the party editor.

@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Particles;
-} // namespace engine
 class GamePadCursor;
 class Pages;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/new_game/new_game_manager.h"
 #include "game/menus/pages.h"
 
@@ -13,10 +14,6 @@ DESCRIBE(NewGameConfirm, ThisPage, FirstPage, ConfirmTitle, SureText, Sure, Star
          ClickStart, ClickReSelect, ClickMenu)
 
 namespace {
-
-NewGameManager& setup() {
-    return *NewGameManager::instance;
-}
 
 std::string mode_term(int mode) {
     return mode == 1 ? "NewGame/GameModeAction" : "NewGame/GameModeStory";
@@ -52,7 +49,7 @@ void NewGameSetDifficulty::on_enable() {
 }
 
 void NewGameSetDifficulty::Refresh() {
-    const int difficulty = setup().SelectedDifficulty;
+    const int difficulty = new_game().SelectedDifficulty;
     show_stars(Stars, difficulty);
     DifficultyName->text = text::get(NewGameManager::DifficultyTerm(difficulty));
     Info->text = text::get(NewGameManager::DifficultyTerm(difficulty) + "Info");
@@ -63,17 +60,17 @@ void NewGameSetDifficulty::Refresh() {
 }
 
 void NewGameSetDifficulty::ClickChangeDifficulty(int changeValue) {
-    setup().SelectedDifficulty = wrapped(setup().SelectedDifficulty + changeValue, 3);
+    new_game().SelectedDifficulty = wrapped(new_game().SelectedDifficulty + changeValue, 3);
     Refresh();
-    setup().PlayRandomButtonSoundFastHalf();
+    new_game().PlayRandomButtonSoundFastHalf();
 }
 
 void NewGameSetDifficulty::ClickApply() {
-    if (GameManager::instance->gameData.UnlockedDifficulty < setup().SelectedDifficulty) {
+    if (GameManager::instance->gameData.UnlockedDifficulty < new_game().SelectedDifficulty) {
         Info->text = text::get("NewGame/DifficultyLocked");
-        return setup().PlayWarningSound();
+        return new_game().PlayWarningSound();
     }
-    setup().PlayApplySound();
+    new_game().PlayApplySound();
     hand_over(*ThisPage, *NextPage, *this);
 }
 
@@ -83,7 +80,7 @@ void NewGameSetGameMode::on_enable() {
 }
 
 void NewGameSetGameMode::Refresh() {
-    const int mode = setup().SelectedGameMode;
+    const int mode = new_game().SelectedGameMode;
     ModeName->text = text::get(mode_term(mode));
     Info->text = mode == 1 ? text::get("NewGame/GameModeActionInfo", {{"Level", "10"}})
                            : text::get("NewGame/GameModeStoryInfo",
@@ -91,13 +88,13 @@ void NewGameSetGameMode::Refresh() {
 }
 
 void NewGameSetGameMode::ClickChangeGameMode(int changeValue) {
-    setup().SelectedGameMode = wrapped(setup().SelectedGameMode + changeValue, 2);
+    new_game().SelectedGameMode = wrapped(new_game().SelectedGameMode + changeValue, 2);
     Refresh();
-    setup().PlayRandomButtonSoundFastHalf();
+    new_game().PlayRandomButtonSoundFastHalf();
 }
 
 void NewGameSetGameMode::ClickApply() {
-    setup().PlayApplySound();
+    new_game().PlayApplySound();
     hand_over(*ThisPage, *NextPage, *this);
 }
 
@@ -107,7 +104,7 @@ void NewGameConfirm::on_enable() {
 }
 
 void NewGameConfirm::Refresh() {
-    const NewGameManager& choice = setup();
+    const NewGameManager& choice = new_game();
     Sure = false;
     SureText->set_active(false);
     const std::string times = cycle_times(GameManager::instance->gameData.newGameCount);
@@ -123,20 +120,20 @@ void NewGameConfirm::Refresh() {
 void NewGameConfirm::ClickStart() {
     if (!std::exchange(Sure, true)) {
         SureText->set_active(true);
-        return setup().PlayRandomButtonSound();
+        return new_game().PlayRandomButtonSound();
     }
     ThisPage->ClosePage();
-    setup().PlayApplySound();
-    setup().StartNewGamePlus();
+    new_game().PlayApplySound();
+    new_game().StartNewGamePlus();
 }
 
 void NewGameConfirm::ClickReSelect() {
-    setup().PlayRandomButtonSound();
+    new_game().PlayRandomButtonSound();
     hand_over(*ThisPage, *FirstPage, *this);
 }
 
 void NewGameConfirm::ClickMenu() {
     ThisPage->ClosePage();
-    setup().BackToMainMenu();
-    setup().PlayWarningSound();
+    new_game().BackToMainMenu();
+    new_game().PlayWarningSound();
 }

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 class Pages;
 
 /// The first step: how hard the cycle will be. What has not been unlocked is shown dim and refused.

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// The achievements page: a button that reports what has been earned and opens the list.
 class AchievementUI : public Component {
 public:

@@ -2,11 +2,6 @@
 
 #include "game/core/services/mobile_cloud_manager.h"
 
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
-
 /// The cloud page: connect, choose to save or to load, confirm. Each step is a pair of objects, before and after.
 class CloudSaveUI : public Component {
 public:

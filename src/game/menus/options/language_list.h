@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-}
-
 /// Fills its object with a button for each table of texts.
 class LanguageList : public Component {
 public:

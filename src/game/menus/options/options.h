@@ -3,11 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Slider;
-class Text;
-} // namespace engine
 class Pages;
 
 /// The options page. A switch is saved as it is pressed, a level when its slider is let go.

@@ -4,10 +4,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/navigation/selected_button_changer.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
+#include "game/core/sheets.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
-#include "game/stage/player/player.h"
 
 DESCRIBE(CharacterCreator, PageNumber, Title, LeftRight, deleteMode, Buttons, deleteModeMenu, ClassicButtonChanger,
          CreatorPages, Grid, KnightCreate, ArcherCreate, WarriorCreate, WizardCreate, MagicianCreate, PaladinCreate,
@@ -32,11 +32,11 @@ CharacterData new_profile(characterClass Class, const GameManager& game) {
                         std::min(game.gameData.maxLevelProfileCountData, CharacterData::top_level - veteran_head_start);
         return profile;
     }
-    const Player& hero = *game.playerTemplates[profile.Class];
+    const HeroSheet& hero = sheet_of<HeroSheet>(game.playerTemplates[profile.Class]);
     profile.Level = CharacterData::top_level;
-    profile.skill1Level = hero.skill1.size();
-    profile.skill2Level = hero.skill2.size();
-    profile.skill3Level = hero.skill3.size();
+    profile.skill1Level = hero.skill_levels(0);
+    profile.skill2Level = hero.skill_levels(1);
+    profile.skill3Level = hero.skill_levels(2);
     return profile;
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "game/core/hand_over.h"
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Grid;
-class Text;
-} // namespace engine
 class DynamicProfileImage;
 class SelectedButtonChanger;
 
 /// Runs the profile selector and the class picker, and creates and deletes profiles.
-class CharacterCreator : public Component {
+class CharacterCreator : public Component, public CharacterCreatorHandOver {
 public:
     static constexpr int selector_pages = 3, slots_per_page = 3;
-    /// The selector's page, which outlasts the scene.
-    static inline int PageNumber = 0;
+    // `PageNumber` (hand_over.h) is the selector's page.
 
     Ref<Text> Title;
     /// The selector's page arrows.

@@ -3,10 +3,10 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/navigation/selected_button_changer.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/profiles/character_creator.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 
 DESCRIBE(Slot, slotNumber, Creator, profileImage, Created, Empty, Info, Click)
 

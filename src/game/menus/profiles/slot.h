@@ -2,9 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
 class CharacterCreator;
 class DynamicProfileImage;
 

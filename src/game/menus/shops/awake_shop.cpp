@@ -7,6 +7,7 @@
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/pages.h"
 #include "game/menus/shops/purse.h"
 
@@ -63,11 +64,11 @@ void AwakeShop::PurchaseClass() {
     GameManager& game = *GameManager::instance;
     if (game.gameData.coinData < ActualPrice) {
         NotEnoughMoney->set_active(true);
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     bool* awakened = AwakenedFlag();
     if (!awakened || *awakened) return;
-    if (!pay(game.gameData.coinData, ActualPrice)) return shop_menu().PlayWarningSound();
+    if (!pay(game.gameData.coinData, ActualPrice)) return main_menu().PlayWarningSound();
     game.AdjustClassUpgradeData(classToAwake);
     *awakened = true;
     game.AdjustClasses();
@@ -85,17 +86,17 @@ Routine AwakeShop::Awakening() {
     BeforeAwakeButtons->set_active(false);
     Info->text.clear();
     // Nothing on the page answers until the class has come down again.
-    shop_menu().CurrentPage().ClosePage();
+    main_menu().CurrentPage().ClosePage();
     Sound clip;
     float point = 0;
     bookmark_music(clip, point);
     SoundManager::instance->PlaySound(MagicStart);
-    shop_menu().ShakeCamera(4.5f, 1);
+    main_menu().ShakeCamera(4.5f, 1);
     SquareLight->set_active(true);
     SquareLight->color.a = 1;
     tween::fade(SquareLight, 0, 0.5f);
     ParticleParent->set_active(true);
-    shop_menu().speed = 25;
+    main_menu().speed = 25;
     const float anchor = SecretShopPoint->position().y, figure = ClassesToFloat->position().y;
     tween::move_y(SecretShopPoint, anchor + camera_rise, 7.5f);
     tween::move_y(ClassesToFloat, figure + figure_rise, 7.5f);
@@ -114,7 +115,7 @@ Routine AwakeShop::Awakening() {
     tween::scale_x(SquareLight, 0, 1);
     co_await seconds(2);
 
-    shop_menu().speed = PagedMenu::defaultCamSpeed;
+    main_menu().speed = PagedMenu::defaultCamSpeed;
     tween::move_y(ClassesToFloat, figure, 2.5f);
     tween::move_y(SecretShopPoint, anchor, 2.5f);
     co_await seconds(1.5f);
@@ -123,6 +124,6 @@ Routine AwakeShop::Awakening() {
     unhurry();
     SquareLight->set_active(false);
     SetAwakeShop();
-    shop_menu().CurrentPage().OpenPage();
+    main_menu().CurrentPage().OpenPage();
     awakening_ = false;
 }

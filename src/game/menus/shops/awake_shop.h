@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// Coins awaken the Knight or the Archer for good, with a long ceremony that rises far above the page and back.
 class AwakeShop : public Component {
 public:

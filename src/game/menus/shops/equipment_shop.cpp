@@ -7,13 +7,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/core/visibility/blink.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/pages.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 
 DESCRIBE(EquipmentShop, SecretShopPoint, CharacterImage, LeftRightButtons, CharacterEquipments, CharacterSelector,
          EquipmentChanger, EquipmentButtons, HealthSetImages, PowerSetImages, CooldownSetImages, equipmentSelector,
@@ -74,7 +76,7 @@ void EquipmentShop::EnableCharacterSelector() {
     equipmentSelector->set_active(false);
     LeftRightButtons->set_active(true);
     SetCharacterSelector();
-    shop_menu().CurrentPage().ChangeSelected();
+    main_menu().CurrentPage().ChangeSelected();
 }
 
 void EquipmentShop::SetCharacterSelector() {
@@ -88,7 +90,7 @@ void EquipmentShop::SetCharacterSelector() {
 
 void EquipmentShop::ClickChangeCharacter(int changeValue) {
     if (changing_) return;
-    if (GetCharacterCount() == 0) return shop_menu().PlayWarningSound();
+    if (GetCharacterCount() == 0) return main_menu().PlayWarningSound();
     const int slots = GameManager::slot_count;
     int slot = selectedCharacterSlotNumber;
     if (slot < 0) slot = changeValue > 0 ? -1 : slots;
@@ -99,25 +101,22 @@ void EquipmentShop::ClickChangeCharacter(int changeValue) {
     } while (!ProfileIn(slot));
     selectedCharacterSlotNumber = slot;
     SetCharacterSelector();
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 void EquipmentShop::ClickSelectThisCharacterButton() {
     if (changing_) return;
     if (!ProfileIn(selectedCharacterSlotNumber)) {
         start(BlinkCharacterSelectorText());
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     CharacterSelector->set_active(false);
     ClickEquipmentChanger();
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 Routine EquipmentShop::BlinkCharacterSelectorText() {
-    for (int blink = 0; blink < 5; ++blink) {
-        CharacterSelector->set_active(!CharacterSelector->object().active_self());
-        co_await seconds(0.05f);
-    }
+    co_await blink([this] { CharacterSelector->set_active(!CharacterSelector->object().active_self()); }, 5, 0.05f);
     CharacterSelector->set_active(true);
 }
 
@@ -165,7 +164,7 @@ void EquipmentShop::SelectEquipment(int equipmentNumber) {
     tween::fade(equipmentSelector->get<Image>(), 1, 0.75f);
     equipmentSelectorTarget->set_position(EquipmentButtons[equipmentNumber]->position());
     EquipmentChanger->text = CompareEqipment(worn(*profile), NewRings(*profile), is_support(profile->GetClass()));
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 std::string EquipmentShop::CompareEqipment(const List<Ref<RingData>>& before, const List<Ref<RingData>>& after,
@@ -193,16 +192,17 @@ void EquipmentShop::ClickEquipmentChangerConfirm() {
     if (changing_) return;
     if (!selectComplete || selectedSet < 0) {
         EquipmentChanger->text = text::get("SecretShop/PleaseSelectEquipment");
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
-    if (!std::exchange(EquipmentSure, true)) {
+    const auto ask = [this] {
         EquipmentChanger->text = fmt::format("{} ( -{} {} )", text::get("SecretShop/EquipmentSure"), grouped(Price),
                                              text::get("0Essentials/Coins"));
-        return shop_menu().PlayRandomButtonSound();
-    }
+        main_menu().PlayRandomButtonSound();
+    };
+    if (!confirmed(EquipmentSure, ask)) return;
     if (GameManager::instance->gameData.coinData < Price) {
         EquipmentChanger->text = text::get("0Essentials/NotEnoughMoney");
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     changing_ = true;
     start(ChangeEquipment());
@@ -211,7 +211,7 @@ void EquipmentShop::ClickEquipmentChangerConfirm() {
 Routine EquipmentShop::ChangeEquipment() {
     GameManager& game = *GameManager::instance;
     EquipmentChanger->set_active(false);
-    shop_menu().PlayApplySound();
+    main_menu().PlayApplySound();
     co_await seconds(0.25f);
     tween::scale_y(EquipmentLights, 1.5f, 0.25f);
     SoundManager::instance->PlaySoundHalf(Magic);
@@ -237,5 +237,5 @@ void EquipmentShop::ClickEquipmentChangerBack() {
     EquipmentChanger->set_active(false);
     selectComplete = false;
     EnableCharacterSelector();
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }

@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 class DynamicProfileImage;
 class RingData;
 struct CharacterData;

@@ -5,9 +5,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(Inventory, ringImages, ringTexts, finalStatText, Total, badColor, ShowAllEquipments, ShowEquipment)
@@ -51,9 +52,9 @@ void Inventory::ShowAllEquipments() {
 void Inventory::ShowEquipment(int i) {
     const CharacterData* profile = ProfileIn(GameManager::instance->selectedCharacterA);
     const RingData* ring = profile && profile->equippedRings.has_index(i) ? profile->equippedRings[i].get() : nullptr;
-    if (!ring) return shop_menu().PlayWarningSound();
+    if (!ring) return main_menu().PlayWarningSound();
     const float cooldown = is_support(profile->GetClass()) ? 1 : ring->coolTimeDecrease;
     finalStatText->text = ring->Label() + "\n" + StatLines(ring->healthBonus, ring->powerBonus, cooldown);
     Total->set_active(true);
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }

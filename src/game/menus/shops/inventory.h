@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 class RingData;
 
 /// Shows the rings of the lobby's profile and what they do, all together or one at a time. It changes nothing.

@@ -4,13 +4,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
+#include "game/core/sheets.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
-#include "game/stage/attacks/melee.h"
 
 DESCRIBE(LasthaleShop, PrevClip, PrevMusicPoint, Info, Price, Locked, Unlocked, Activated, ButtonsA, ButtonsB,
          Characters, NotEnoughMoney, Swords, CharacterDialogues, Warp, MagicStart, Warning, ExplosionSound,
@@ -74,30 +75,30 @@ void LasthaleShop::on_create() {
 
 void LasthaleShop::SetSkillInfo() {
     const std::string key = InfoNumber == 0 ? "Treasure/LasthaleInfo" : "Treasure/LasthaleExtraInfo";
-    SkillInfo->text = text::get(
-        key, {{"DamageAmount", grouped(HaleMelee->extraPower)}, {"EquipmentName", text::get("Equipments/Quennhale")}});
+    SkillInfo->text = text::get(key, {{"DamageAmount", grouped(sheet_of<BlowSheet>(HaleMelee).extra_power())},
+                                      {"EquipmentName", text::get("Equipments/Quennhale")}});
 }
 
 void LasthaleShop::ClickInfo() {
     InfoNumber = 1 - InfoNumber;
     SetSkillInfo();
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 void LasthaleShop::SetShop() {
     Info->text = text::get("SecretShop/LasthaleTryInfo");
     SoundManager::instance->changeSpeed = 1.25f;
     bookmark_music(PrevClip, PrevMusicPoint);
-    shop_menu().zoom = 5;
+    main_menu().zoom = 5;
 }
 
 void LasthaleShop::ClickBack() {
     if (busy_) return;
     SoundManager& sound = *SoundManager::instance;
     sound.changeSpeed = 2.5f;
-    shop_menu().zoom = 0;
-    shop_menu().ChangePageNumber(menu_page::lobby);
-    shop_menu().ClickBackToLobbyButton();
+    main_menu().zoom = 0;
+    main_menu().ChangePageNumber(menu_page::lobby);
+    main_menu().ClickBackToLobbyButton();
     sound.ChangePitchInstantly(1);
     resume_music(PrevClip, PrevMusicPoint);
 }
@@ -175,7 +176,7 @@ Routine LasthaleShop::TombstoneResponsing() {
         clone(TombstoneExplosion, TombstoneSprites[1]->position());
         SoundManager::instance->PlaySoundHalf(MagicStart);
         for (int tickle = 0; tickle < 20; ++tickle) {
-            shop_menu().ShakeCamera(0.2f, 0.15f);
+            main_menu().ShakeCamera(0.2f, 0.15f);
             co_await seconds(0.2f);
         }
     }
@@ -251,7 +252,7 @@ Routine LasthaleShop::Purchasing() {
         stone->set_scale(0.5f / 3);
         co_await next_frame();
         tween::scale(stone, 1, 1).ease(Ease::OutElastic);
-        shop_menu().ShakeCamera(2, 0.5f);
+        main_menu().ShakeCamera(2, 0.5f);
         for (int echo = 0; echo < 2; ++echo) {
             clone(TombstoneExplosionBig, TombstoneSprites[1]->position());
             sound.PlaySoundFast(MagicStart);
@@ -264,7 +265,7 @@ Routine LasthaleShop::Purchasing() {
     tween::scale_x(SqureLight, 0, 1);
     sound.PlaySoundSlow(MagicStart);
     sound.PlaySound(ExplosionSound);
-    shop_menu().ShakeCamera(2, 2.5f);
+    main_menu().ShakeCamera(2, 2.5f);
     clone(TombstoneDestroyParticle, TombstoneSprites[1]->position());
     for (const Ref<Image>& part : TombstoneSprites) part->set_active(false);
     co_await seconds(2);
@@ -280,8 +281,8 @@ Routine LasthaleShop::Purchasing() {
 
     sound.PlaySoundSlow(MagicStart);
     sound.PlaySoundSlow(ExplosionSound);
-    shop_menu().Cover->color = PlayerColor;
-    shop_menu().Cover->set_active(true);
+    main_menu().Cover->color = PlayerColor;
+    main_menu().Cover->set_active(true);
     co_await next_frame();
 
     // Looked at again here, where the coins go.
@@ -290,7 +291,7 @@ Routine LasthaleShop::Purchasing() {
         GameManager::instance->SaveGameData();
     }
     co_await seconds(2);
-    tween::fade(shop_menu().Cover, 0, 3).on_complete([] {
+    tween::fade(main_menu().Cover, 0, 3).on_complete([] {
         if (MainMenuManager::instance) MainMenuManager::instance->DisableCover();
     });
     Unlocked->set_active(progress().lastHale != 2);
@@ -301,7 +302,7 @@ Routine LasthaleShop::Purchasing() {
 
 void LasthaleShop::CharacterDash() {
     if (!Characters.has_index(DashNumber)) return;
-    shop_menu().ShakeCamera(0.2f, 1);
+    main_menu().ShakeCamera(0.2f, 1);
     Object& figure = *Characters[DashNumber];
     figure.children().at(1)->set_active(false);
     figure.set_active(false);

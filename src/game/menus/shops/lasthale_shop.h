@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
 class Melee;
 
 /// The ultimate attack's shop. Its key wakes a tombstone that answers only nine top-level heroes who each wear a

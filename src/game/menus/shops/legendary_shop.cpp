@@ -6,14 +6,15 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper_functions.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/music_bookmark.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/pages.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/menus/shops/purse.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 
 DESCRIBE(LegendaryShop, MobilePrice, ActualPrice, Info, Price, NotEnoughMoney, Quennhale, SquareLight, QuennhaleGleam,
          EquipmentLight, MagicStart, MagicEnd, BeforeColor, AfterColor, SecretShopPoint, RestHeight, PickerHeight,
@@ -80,7 +81,7 @@ void LegendaryShop::PurchaseEquipment() {
     if (busy_) return;
     if (GameManager::instance->gameData.coinData < ActualPrice) {
         NotEnoughMoney->set_active(true);
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     busy_ = true;
     start(GetEquipment());
@@ -89,7 +90,7 @@ void LegendaryShop::PurchaseEquipment() {
 Routine LegendaryShop::GetEquipment() {
     hurry();
     // Nothing on the page answers while the ring rises.
-    shop_menu().CurrentPage().ClosePage();
+    main_menu().CurrentPage().ClosePage();
     const float world = Quennhale->world_scale().y;
     for (int spear = 0; spear < Spears.size(); ++spear) {
         const float side = spear_rest_[spear].x < 0 ? 1 : -1;
@@ -100,7 +101,7 @@ Routine LegendaryShop::GetEquipment() {
     Info->set_active(false);
     SoundManager::instance->PlaySound(MagicStart);
     if (!std::exchange(music_kept_, true)) bookmark_music(PrevClip, PrevMusicPoint);
-    shop_menu().ShakeCamera(3, 0.25f);
+    main_menu().ShakeCamera(3, 0.25f);
     tween::move_local_y(Quennhale, ring_rest_.y + 10 / world, 0.5f);
     tween::color(Quennhale, AfterColor, 1);
     tween::turn_by(Quennhale, 180 * dice::sign(), 1);
@@ -135,7 +136,7 @@ Routine LegendaryShop::GetEquipment() {
         Spears[spear]->set_local_position(spear_rest_[spear]);
     }
     SetSecretShopYPos(PickerHeight);
-    shop_menu().CurrentPage().EnablePage();
+    main_menu().CurrentPage().EnablePage();
     unhurry();
 }
 
@@ -144,12 +145,12 @@ void LegendaryShop::ClickCharacterSlot(int i) {
     if (!ProfileIn(i)) return;
     if (WearsLegendary(i)) {
         CharacterSelectInfo->text = text::get("SecretShop/AlreadyEquiped");
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     SetRingSlots();
     CharacterSelect->set_active(false);
     EquipmentSlotSelect->set_active(true);
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 void LegendaryShop::SetRingSlots() {
@@ -174,7 +175,7 @@ void LegendaryShop::ClickRingSlot(int i) {
 Routine LegendaryShop::SetRing(int i) {
     GameManager& game = *GameManager::instance;
     hurry();
-    shop_menu().CurrentPage().ClosePage();
+    main_menu().CurrentPage().ClosePage();
     sellButton->interactable = false;
     for (const Ref<Button>& button : ringButtons) button->interactable = false;
     CharacterData& profile = *ProfileIn(selectedSlotNumber);
@@ -187,10 +188,10 @@ Routine LegendaryShop::SetRing(int i) {
         for (const Ref<Button>& button : ringButtons) button->interactable = false;
         sellButton->interactable = false;
         clone(EquipmentLight, ringSlotImages[i]->position());
-        shop_menu().PlayRandomButtonSound();
+        main_menu().PlayRandomButtonSound();
         SoundManager::instance->PlaySound(MagicEnd);
     } else {
-        shop_menu().PlayWarningSound();
+        main_menu().PlayWarningSound();
     }
     co_await seconds(1.5f);
     resume_music(PrevClip, PrevMusicPoint);
@@ -198,18 +199,18 @@ Routine LegendaryShop::SetRing(int i) {
     co_await seconds(1);
     EquipmentSlotSelect->set_active(false);
     SetLegendaryShop();
-    shop_menu().CurrentPage().OpenPage();
+    main_menu().CurrentPage().OpenPage();
     unhurry();
     busy_ = false;
 }
 
 void LegendaryShop::CharacterSelectBack() {
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
     if (music_kept_) resume_music(PrevClip, PrevMusicPoint);
     music_kept_ = false;
     CharacterSelect->set_active(false);
     SetLegendaryShop();
-    shop_menu().CurrentPage().ChangeSelected();
+    main_menu().CurrentPage().ChangeSelected();
     busy_ = false;
 }
 
@@ -217,5 +218,5 @@ void LegendaryShop::SlotSelectBack() {
     CharacterSelectInfo->text = text::get("SecretShop/SelectCharacter");
     CharacterSelect->set_active(true);
     EquipmentSlotSelect->set_active(false);
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }

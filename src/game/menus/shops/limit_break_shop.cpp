@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(LimitBreakShop, healthInfo, powerInfo, cooldownInfo, healthLevel, powerLevel, cooldownLevel,
@@ -17,8 +18,8 @@ GameData& progress() {
     return GameManager::instance->gameData;
 }
 
-List<int> first(const List<int>& prices, int count) {
-    return List<int>(prices.begin(), prices.begin() + std::min(count, prices.size()));
+List<int> first(const List<int>& prices, long long count) {
+    return List<int>(prices.begin(), prices.begin() + std::clamp<long long>(count, 0, prices.size()));
 }
 
 void show_stat(Text& info, Text& level, const char* term, const char* gain, const List<int>& prices, int bought) {
@@ -34,8 +35,8 @@ void show_stat(Text& info, Text& level, const char* term, const char* gain, cons
 void LimitBreakShop::on_create() {
     const GameData& data = progress();
     // The caps follow the perks as they were when the scene opened.
-    ActualHealthPrice = first(MobileHealthPrice, 30 + 5 * data.newGameHealth);
-    ActualPowerPrice = first(MobilePowerPrice, 20 + 2 * data.newGamePower);
+    ActualHealthPrice = first(MobileHealthPrice, 30 + 5LL * data.newGameHealth);
+    ActualPowerPrice = first(MobilePowerPrice, 20 + 2LL * data.newGamePower);
     ActualCoolDownPrice = first(MobileCoolDownPrice, 10);
 }
 
@@ -61,7 +62,7 @@ void LimitBreakShop::UpgradeCoolDown() {
 
 void LimitBreakShop::Upgrade(int& level, const List<int>& prices, const Ref<Text>& info) {
     if (level < 0 || level >= prices.size()) return;
-    if (!pay(progress().coinData, prices[level])) return shop_menu().PlayWarningSound();
+    if (!pay(progress().coinData, prices[level])) return main_menu().PlayWarningSound();
     ++level;
     UpgradeEffect(&info->object());
     SetShop();
@@ -71,9 +72,9 @@ void LimitBreakShop::UpgradeEffect(Ref<Transform> upgradeButtonTransform) {
     clone(UpgradeBubbleUp, vec3(position().x, BubbleUpEffectPoint->position().y, 0));
     for (const Ref<Transform>& point : BubbleExplosionEffectPoints)
         clone(UpgradeExplosion, vec3(point->position().x, upgradeButtonTransform->position().y, 0));
-    shop_menu().PlayRewardSound();
+    main_menu().PlayRewardSound();
     SoundManager::instance->PlaySound(MagicStart);
-    shop_menu().ShakeCamera(5, 0.25f);
+    main_menu().ShakeCamera(5, 0.25f);
 }
 
 void LimitBreakShop::SaveUpgrade() {

@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// Coins buy health, power and cooldown levels that every hero carries. What is bought is saved as the page is left.
 class LimitBreakShop : public Component {
 public:

@@ -9,12 +9,14 @@ bool pay(int& balance, int price) {
     return true;
 }
 
-std::string price_or_max(const List<int>& prices, int level) {
-    return level >= 0 && level < prices.size() ? std::to_string(prices[level]) : "MAX";
+bool confirmed(bool& sure, const std::function<void()>& ask) {
+    if (std::exchange(sure, true)) return true;
+    ask();
+    return false;
 }
 
-MainMenuManager& shop_menu() {
-    return *MainMenuManager::instance;
+std::string price_or_max(const List<int>& prices, int level) {
+    return level >= 0 && level < prices.size() ? std::to_string(prices[level]) : "MAX";
 }
 
 namespace {

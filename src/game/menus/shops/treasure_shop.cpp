@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/managers.h"
 #include "game/menus/shops/purse.h"
 
 DESCRIBE(TreasureShop, SelectTreasurePage, UpgradeTreasurePage, SelectedTreasureIndex, OnColor, SelectTreasureButtons,
@@ -61,7 +62,7 @@ void TreasureShop::ClickTreasure(int Index) {
     SetTreasureUpgrade();
     SelectTreasurePage->set_active(false);
     UpgradeTreasurePage->set_active(true);
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }
 
 void TreasureShop::SetTreasureUpgrade() {
@@ -90,7 +91,7 @@ void TreasureShop::ClickUpgrade() {
     if (!level || *level != 1) return;
     if (!pay(GameManager::instance->gameData.coinData, price)) {
         UpgradeTreasureInfoText->text = text::get("0Essentials/NotEnoughMoney");
-        return shop_menu().PlayWarningSound();
+        return main_menu().PlayWarningSound();
     }
     *level = 2;
     GameManager::instance->SaveGameData();
@@ -102,12 +103,12 @@ void TreasureShop::ClickUpgrade() {
 void TreasureShop::UpgradeFlourish() {
     clone(UpgradeParticle, UpgradeTreasureImage->position());
     for (const Sound& sound : UpgradeSounds) SoundManager::instance->PlaySound(sound);
-    shop_menu().ShakeCamera(5, 0.25f);
-    Image& cover = *shop_menu().Cover;
-    tween::kill(shop_menu().Cover);
+    main_menu().ShakeCamera(5, 0.25f);
+    Image& cover = *main_menu().Cover;
+    tween::kill(main_menu().Cover);
     cover.set_active(true);
     cover.color = OnColor;
-    tween::fade(shop_menu().Cover, 0, 2.5f).on_complete([] {
+    tween::fade(main_menu().Cover, 0, 2.5f).on_complete([] {
         if (MainMenuManager::instance) MainMenuManager::instance->DisableCover();
     });
 }
@@ -115,5 +116,5 @@ void TreasureShop::UpgradeFlourish() {
 void TreasureShop::ClickInfo() {
     InfoNumber = 1 - InfoNumber;
     SetTreasureUpgrade();
-    shop_menu().PlayRandomButtonSound();
+    main_menu().PlayRandomButtonSound();
 }

@@ -3,12 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-} // namespace engine
-
 /// Coins make an owned treasure stronger: the necklace and the medal come back during a stage, the boots hurry them.
 class TreasureShop : public Component {
 public:

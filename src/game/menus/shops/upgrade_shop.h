@@ -3,11 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// Coins buy the lobby's profile another health level, or a skill level. What is bought is saved as the page is left.
 class UpgradeShop : public Component {
 public:

@@ -3,12 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Selectable;
-class Text;
-} // namespace engine
-
 /// Opens the title: with the synopsis on the very first start, then with the wait for any key.
 class IntroManager : public Component {
 public:

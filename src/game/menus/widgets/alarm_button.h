@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// Makes a new entry of the menu pulse until it has been clicked once.
 class AlarmButton : public Component {
 public:

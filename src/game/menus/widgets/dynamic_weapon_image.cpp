@@ -3,16 +3,16 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/stage/player/player.h"
-#include "game/stage/player/skill.h"
+#include "game/core/records/profiles.h"
+#include "game/core/sheets.h"
 
 DESCRIBE(DynamicWeaponImage, Type, characterSlotNumber, WeaponNumber, WeaponImage, WeaponSpriteRenderer)
 
 namespace {
 
-Picture icon_at(const List<Template<Skill>>& levels, int level) {
-    return levels.empty() ? Picture() : levels[std::clamp(level, 1, levels.size()) - 1]->skillIcon;
+Picture icon_at(const HeroSheet& hero, int skill, int level) {
+    const int levels = hero.skill_levels(skill);
+    return levels == 0 ? Picture() : hero.skill_icon(skill, std::clamp(level, 1, levels));
 }
 
 } // namespace
@@ -27,11 +27,11 @@ void DynamicWeaponImage::on_after_frame() {
 }
 
 Picture DynamicWeaponImage::IconOf(const CharacterData& profile) const {
-    const Player& hero = *GameManager::instance->playerTemplates[profile.Class];
+    const HeroSheet& hero = sheet_of<HeroSheet>(GameManager::instance->playerTemplates[profile.Class]);
     switch (WeaponNumber) {
-    case 0: return icon_at(hero.skill1, profile.skill1Level);
-    case 1: return icon_at(hero.skill2, profile.skill2Level);
-    case 2: return icon_at(hero.skill3, profile.skill3Level);
+    case 0: return icon_at(hero, 0, profile.skill1Level);
+    case 1: return icon_at(hero, 1, profile.skill2Level);
+    case 2: return icon_at(hero, 2, profile.skill3Level);
     default: return {};
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/widgets/dynamic_profile_image.h"
+#include "game/core/portraits/dynamic_profile_image.h"
 
 /// Shows the icon of one skill of a profile, at the level that the profile has. Before it is learned, at level 1.
 class DynamicWeaponImage : public Component {

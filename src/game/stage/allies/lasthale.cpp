@@ -5,9 +5,9 @@
 #include "engine/ui/text.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/portraits/dynamic_profile_image.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/rings/ring_data.h"
-#include "game/menus/widgets/dynamic_profile_image.h"
 #include "game/stage/attacks/melee.h"
 #include "game/stage/stage_manager.h"
 

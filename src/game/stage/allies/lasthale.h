@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine
 class DynamicProfileImage;
 class Melee;
 

@@ -3,10 +3,6 @@
 #include "engine/physics/layers.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-}
-
 /// Swims in spurts along its up direction: at an enemy in range, or else back to the member in play.
 class Squid : public Component {
 public:

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Sprite;
-}
-
 /// A companion that rides on the member in play and heals it.
 class Wig : public Component {
 public:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/core/sheets.h"
 #include "game/prelude.h"
 
 /// A hit box of either side. It stays where it is put, is never used up, and has no lifetime of its own.
-class Melee : public Component {
+class Melee : public Component, public BlowSheet {
 public:
     bool isPlayerMelee = false;
     int extraPower = 0;
+    int extra_power() const override { return extraPower; }
     /// Leaves crates alone.
     bool isItemAttack = false;
     bool cantDeleteBullet = false;

@@ -3,12 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-class Particles;
-class Trail;
-} // namespace engine
-
 /// A bullet of either side: it waits, flies along its right direction, and hits by the tag of what it touches.
 class Projectile : public Component {
 public:

@@ -3,9 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/stage/enemies/hostile_body.h"
 
-namespace engine {
-class Text;
-}
 class Items;
 
 /// The health of every enemy and boss, on the object tagged "Enemy". What it does is up to the components beside it.

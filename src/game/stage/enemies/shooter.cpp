@@ -6,6 +6,14 @@
 DESCRIBE(Shooter, playerWatcher, Projectiles, startPos, shootDelay, allowShoot, watchPlayer, watchSpeed, angle,
          startShootOnSpawn, Fire)
 
+void arm_all(const List<Ref<Shooter>>& muzzles, bool armed) {
+    for (const Ref<Shooter>& muzzle : muzzles) muzzle->allowShoot = armed;
+}
+
+void fire_all(const List<Ref<Shooter>>& muzzles) {
+    for (const Ref<Shooter>& muzzle : muzzles) muzzle->Fire();
+}
+
 void Shooter::Fire() {
     if (!allowShoot) return;
     for (int index = 0; index < startPos.size(); ++index)

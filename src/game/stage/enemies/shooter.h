@@ -28,3 +28,8 @@ private:
 
     RoutineHandle shooting;
 };
+
+/// Lets each of a set of muzzles fire, on its own or when told, or stops it.
+void arm_all(const List<Ref<Shooter>>& muzzles, bool armed);
+/// Fires each of a set of muzzles once.
+void fire_all(const List<Ref<Shooter>>& muzzles);

@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// A story book that holds the member while its pages are read. Its title is only given away near the end.
 class Book : public Component {
 public:

@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-class Tweener;
-} // namespace engine
-
 /// A ship whose propellers, gears and wind keep pace with its speed.
 class Cruise : public Component {
 public:

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Particles;
-}
-
 /// A beam that hurts and bubbles only while it is drawn thick; its y scale is its thickness.
 class Lazer : public Component {
 public:

@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class TileMap;
-}
-
 /// A wall that melts away when the member bumps into it.
 class SecretWay : public Component {
 public:

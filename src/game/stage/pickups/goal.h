@@ -3,9 +3,6 @@
 #include "engine/physics/layers.h"
 #include "game/stage/pickups/touchable.h"
 
-namespace engine {
-class Sprite;
-}
 class Disappear;
 
 /// The reward chest, which ends the stage.

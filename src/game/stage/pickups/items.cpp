@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/core/visibility/blink.h"
 #include "game/core/visibility/disappear.h"
 #include "game/stage/player/player.h"
 #include "game/stage/screens/ui_manager.h"
@@ -63,10 +64,7 @@ Routine Items::DelayedCollisionEnabling() {
 
 Routine Items::Die() {
     co_await seconds(Time);
-    for (int blink = 0; blink < 100 && !get; ++blink) {
-        sr->set_enabled(!sr->enabled());
-        co_await seconds(0.1f);
-    }
+    co_await blink([this] { sr->set_enabled(!sr->enabled()); }, 100, 0.1f, [this] { return get; });
     if (get) co_return;
     Take();
     alterDisappear->Explode();

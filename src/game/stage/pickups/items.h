@@ -3,9 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/stage/pickups/touchable.h"
 
-namespace engine {
-class Sprite;
-}
 class Disappear;
 
 /// Coins or food. It lies for a while, blinks, and is gone.

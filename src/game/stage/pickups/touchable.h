@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-}
-
 /// The base of what the member takes by touching it, once.
 class Touchable : public Component {
 public:

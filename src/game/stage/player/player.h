@@ -1,19 +1,15 @@
 #pragma once
 
 #include "engine/audio/sound.h"
+#include "game/core/sheets.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Body;
-class Particles;
-class Sprite;
-} // namespace engine
 class Skill;
 struct CharacterData;
 enum class characterClass;
 
 /// One member of the party: a ball that rolls sideways, rises while jump is held, and sinks when it isn't.
-class Player : public Component {
+class Player : public Component, public HeroSheet {
 public:
     /// At a speed bonus of 1.
     static constexpr float run_speed = 10, rise_speed = 7.5f, sink_acceleration = 20;
@@ -45,6 +41,11 @@ public:
     /// One entry for each upgrade level.
     List<Template<Skill>> skill1, skill2, skill3;
     List<int> skill1Price, skill2Price, skill3Price;
+    int skill_levels(int skill) const override { return skill_list(skill).size(); }
+    Picture skill_icon(int skill, int level) const override;
+    const List<int>& skill_prices(int skill) const override {
+        return skill == 0 ? skill1Price : skill == 1 ? skill2Price : skill3Price;
+    }
     List<Maybe<Skill>> spawnedSkills;
 
     bool dontLockRotationOnStop = false, dontLockMoveOnStop = false;
@@ -73,6 +74,10 @@ public:
     void SwitchSkills(bool on);
 
 private:
+    const List<Template<Skill>>& skill_list(int skill) const {
+        return skill == 0 ? skill1 : skill == 1 ? skill2 : skill3;
+    }
+
     void on_frame() override;
     void on_after_frame() override;
     void on_trigger_enter(Collider& other) override;

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/render/effects/line.h"
 #include "engine/render/picture.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Line;
-class Sprite;
-} // namespace engine
 class Projectile;
 
 /// An attack that is aimed in slow time while its button is held, and fired when it is let go.

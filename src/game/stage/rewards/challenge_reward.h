@@ -3,10 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// The screen that hands over a challenge's treasure. It opens by being switched on.
 class ChallengeReward : public Component {
 public:

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/stage/rewards/ring_changer.h"
 
 DESCRIBE(LuckyWheel, instance, rollChance, Prizes, NewGamePrizes, randomPrizes, prizeGot, Slots, Cursor, bigText,

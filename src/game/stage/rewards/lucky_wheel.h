@@ -3,11 +3,6 @@
 #include "engine/audio/sound.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-} // namespace engine
 class RingChanger;
 class RingData;
 

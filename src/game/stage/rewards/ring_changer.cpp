@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/rings/ring_data.h"
 #include "game/stage/rewards/lucky_wheel.h"
 
 DESCRIBE(RingChanger, wheelMenu, Announcement, sellText, sellButton, ringButtons, ringImages, ringTexts, wonImage,

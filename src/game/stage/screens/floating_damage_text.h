@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// Words that rise from a member, fade, and remove themselves.
 class FloatingDamageText : public Component {
 public:

@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Text;
-}
-
 /// Names the key or pad button behind an on-screen control, for whichever the player used last. Touch needs none.
 class KeyHint : public Component {
 public:

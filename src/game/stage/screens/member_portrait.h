@@ -2,10 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-}
-
 /// Shows the figure of the member in play, and keeps the last one while there is none.
 class MemberPortrait : public Component {
 public:

@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class Text;
-} // namespace engine
-
 /// Shows the icon of each skill that the current member can still use, and that of the change while there is a partner.
 class SkillIcons : public Component {
 public:

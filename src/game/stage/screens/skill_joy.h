@@ -2,11 +2,6 @@
 
 #include "game/prelude.h"
 
-namespace engine {
-class Image;
-class TouchStick;
-} // namespace engine
-
 /// The on-screen stick of one skill slot: hidden, cooling down, ready or locked.
 class SkillJoy : public Component {
 public:

@@ -40,6 +40,7 @@ constexpr float far_zoom = 55;
 
 void UIManager::on_create() {
     instance = this;
+    MobileAdsManager::payer = this;
     const GameManager& game = *GameManager::instance;
     StageManager& stage = *StageManager::instance;
 
@@ -106,6 +107,11 @@ Routine UIManager::StartAnim() {
     co_await seconds(1.5f);
     Pause->interactable = true;
     if (autoTitleOnStart) titleText->set_active(false);
+}
+
+void UIManager::pay_for(AdEvent reward) {
+    if (reward == AdEvent::Revival) RewardCharacterRevive();
+    if (reward == AdEvent::DoubleCoin) RewardDoubleCoin();
 }
 
 void UIManager::on_frame() {

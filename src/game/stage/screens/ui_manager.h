@@ -1,21 +1,16 @@
 #pragma once
 
 #include "engine/audio/sound.h"
+#include "game/core/services/mobile_ads_manager.h"
 #include "game/prelude.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-class TouchPad;
-} // namespace engine
 class FloatingDamageText;
 class LuckyWheel;
 class SkillJoy;
 
 /// The screens of a stage: status display and controls, pause, game over, clear, and the ways out.
 /// It reads the stage manager on creation, so it comes after it in a scene.
-class UIManager : public Component {
+class UIManager : public Component, public AdPayer {
 public:
     static inline Ref<UIManager> instance;
     static constexpr int tutorial_scene = 2;
@@ -88,6 +83,7 @@ public:
     void ClickLevelMaxReward();
     void ClickLuckyWheel();
     void RewardDoubleCoin();
+    void pay_for(AdEvent reward) override;
 
 private:
     void on_create() override;

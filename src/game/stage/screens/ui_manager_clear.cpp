@@ -3,9 +3,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/hand_over.h"
 #include "game/core/services/achievement_manager.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/stage/attacks/hits.h"
 #include "game/stage/player/player.h"
 #include "game/stage/rewards/lucky_wheel.h"
@@ -45,7 +45,7 @@ void RecordUntouchedChallenge() {
 /// Raises `level` if it names the classic level just won.
 bool Advance(int& level) {
     if (level != GameManager::instance->selectedLevelNumber) return false;
-    if (++level == StoredProfile::top_level) MainMenuManager::MainMenuTarget = MainMenuPages::SelectionScreen;
+    if (++level == StoredProfile::top_level) MainMenuHandOver::MainMenuTarget = MainMenuPages::SelectionScreen;
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "game/core/effects/player_light.h"
+#include "game/stage/follow/player_light.h"
 
 #include "engine/render/sprite.h"
 #include "game/stage/player/player.h"

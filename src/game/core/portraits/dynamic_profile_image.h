@@ -3,12 +3,6 @@
 #include "engine/render/picture.h"
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine
-
 /// What a widget follows: the party of the `GameManager`, one slot, or a class without a profile.
 enum class ProfileType { GameManager, Fixed, Class };
 

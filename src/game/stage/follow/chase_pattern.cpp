@@ -1,4 +1,4 @@
-#include "game/core/motion/chase_pattern.h"
+#include "game/stage/follow/chase_pattern.h"
 
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"

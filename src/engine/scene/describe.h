@@ -3,8 +3,8 @@
 // DESCRIBE(Sentry, body, Muzzle, Shots, Alert) in a class's source file names the public fields, statics and methods
 // that content, clones, events, clips, saves and scripts can reach. It serves components and plain records alike.
 
-#include "engine/content/reflect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/reflect.h"
 
 #include <fmt/core.h>
 

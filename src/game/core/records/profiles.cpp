@@ -1,4 +1,4 @@
-#include "game/menus/profiles/profiles.h"
+#include "game/core/records/profiles.h"
 
 #include "engine/ui/text/terms.h"
 #include "game/core/game_manager.h"

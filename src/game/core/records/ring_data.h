@@ -2,10 +2,6 @@
 
 #include "game/core/records/character_data.h"
 
-namespace engine {
-class Sprite;
-}
-
 enum class Grade { None, Normal, Special, Unique, Legendary };
 
 /// What a prize of the wheel is. Only an `ActualRing` can be worn.

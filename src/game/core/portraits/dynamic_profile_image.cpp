@@ -1,12 +1,12 @@
-#include "game/menus/widgets/dynamic_profile_image.h"
+#include "game/core/portraits/dynamic_profile_image.h"
 
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/records/profiles.h"
+#include "game/core/records/ring_data.h"
 #include "game/core/services/profile_picture_manager.h"
-#include "game/menus/profiles/profiles.h"
-#include "game/menus/rings/ring_data.h"
 
 DESCRIBE(DynamicProfileImage, Type, Class, UltimateLook, profileNumber, onlyShowLvMax, ProfileSpriteRenderer,
          ProfileName, ProfileImage, equipmentImages)

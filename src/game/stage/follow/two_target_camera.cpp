@@ -1,4 +1,4 @@
-#include "game/core/camera/two_target_camera.h"
+#include "game/stage/follow/two_target_camera.h"
 
 #include "game/core/camera/camera_manager.h"
 #include "game/stage/player/player.h"

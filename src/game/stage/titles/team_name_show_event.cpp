@@ -1,4 +1,4 @@
-#include "game/core/titles/team_name_show_event.h"
+#include "game/stage/titles/team_name_show_event.h"
 
 #include "engine/ui/text.h"
 #include "engine/ui/text/rich_text.h"

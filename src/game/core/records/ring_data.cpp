@@ -1,4 +1,4 @@
-#include "game/menus/rings/ring_data.h"
+#include "game/core/records/ring_data.h"
 
 #include "engine/ui/text/terms.h"
 

@@ -1,4 +1,4 @@
-#include "engine/content/describe.h"
+#include "engine/scene/describe.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "game/core/titles/boss_name_show_event.h"
+#include "game/stage/titles/boss_name_show_event.h"
 
 #include "engine/ui/text.h"
 #include "game/stage/screens/ui_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/motion/object_follow.h"
+#include "game/stage/follow/object_follow.h"
 
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"

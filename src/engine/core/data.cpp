@@ -1,4 +1,4 @@
-#include "engine/content/data.h"
+#include "engine/core/data.h"
 
 #include "engine/core/errors.h"
 

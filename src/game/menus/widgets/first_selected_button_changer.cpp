@@ -1,4 +1,4 @@
-#include "game/core/navigation/first_selected_button_changer.h"
+#include "game/menus/widgets/first_selected_button_changer.h"
 
 #include "engine/ui/focus.h"
 

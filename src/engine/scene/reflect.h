@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/data.h"
+#include "engine/core/data.h"
 #include "engine/core/math.h"
 #include "engine/scene/event.h"
 

@@ -1,4 +1,4 @@
-#include "game/cutscenes/story/waits.h"
+#include "game/stage/waits.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
