@@ -1,4 +1,6 @@
 #include "engine/ui/text.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 #include "support/game_test.h"
 
 namespace {
@@ -10,7 +12,9 @@ struct Told {
     const char* term;
     int lines;
 };
-constexpr Told told[] = {{"Story/Invaders1", 12}, {"Story/Invaders2", 4}, {"Story/Traitors", 18}};
+constexpr Told told[] = {{"Story/Invaders1", SquidCutScene::first_story_lines},
+                         {"Story/Invaders2", SquidCutScene::second_story_lines},
+                         {"Story/Traitors", TraitorsCutScene::story_lines}};
 
 using SurfaceStory = GameTest;
 

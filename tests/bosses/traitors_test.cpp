@@ -2,8 +2,8 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "game/bosses/traitors/traitors_brain.h"
-#include "game/stage/follow/chase_pattern.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
+#include "game/stage/follow/chase_pattern.h"
 
 #include <set>
 

@@ -11,14 +11,12 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the squids and the traitors of the
+/// first challenges, and the message scene.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 20, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
-
-const std::string squids = "the squid invasion of challenge 2 (scene 14), once the Extra lobby offers it";
-const std::string traitors = "the three traitors of challenge 3 (scene 15), once the Extra lobby offers it";
 
 /// Components that no reachable scene uses yet, and why.
 const std::map<std::string, std::string> waiting{
@@ -36,9 +34,7 @@ const std::map<std::string, std::string> waiting{
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"DialogBox", "what the question and choice dialogs share (dialogs/question, dialogs/selection)"},
     {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
-    {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
@@ -49,7 +45,6 @@ const std::map<std::string, std::string> waiting{
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
-    {"QuestionSystem", "the yes-or-no question of the duo's story (dialogs/question)"},
     {"RandomForce", general},
     {"RandomObjectSelector", general},
     {"RandomRotateOnSpawn", general},
@@ -61,16 +56,9 @@ const std::map<std::string, std::string> waiting{
     {"SpriteBlinker", general},
     {"SpriteFlipper", general},
     {"SpriteSheetViewer", general},
-    {"Squid1", squids},
-    {"Squid2", squids},
-    {"Squid3", squids},
-    {"SquidCutScene", squids},
-    {"SquidsShuffler", squids},
     {"TapEffect", general},
     {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
     {"TextFollower", general},
-    {"TraitorsBrain", traitors},
-    {"TraitorsCutScene", traitors},
     {"TilemapColorTween", "the opening of the final chapter's first episode, and its rising wave"},
     {"TransformMoveFunction", general},
     {"TranslationReplacer", general},

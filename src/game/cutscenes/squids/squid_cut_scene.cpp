@@ -4,9 +4,9 @@
 #include "engine/ui/button.h"
 #include "game/core/motion/flower_rotate.h"
 #include "game/core/records/character_data.h"
-#include "game/stage/titles/boss_name_show_event.h"
 #include "game/cutscenes/story/story.h"
 #include "game/stage/pickups/items.h"
+#include "game/stage/titles/boss_name_show_event.h"
 
 using namespace story;
 

@@ -44,6 +44,9 @@ public:
     /// The share of its speed that a raining item keeps on a bounce.
     float BouncyMaterial = 0.8f;
 
+    /// The lines that the cues of the two stories count on: the first cues lines 0 to 11, the second leaves 1 and 2.
+    static constexpr int first_story_lines = 12, second_story_lines = 4;
+
     void EndFight();
     void GetChest();
     void ClickYes();

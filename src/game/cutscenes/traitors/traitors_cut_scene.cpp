@@ -199,7 +199,7 @@ Routine TraitorsCutScene::SecondDeathCutScene() {
     const List<std::string> lines = text::lines("Story/Traitors");
     DialogueText->set_active(true);
     DialogueTriangle->set_active(false);
-    DialogueText->text = (lines.size() > 17 ? lines[17] : std::string()) + "!!";
+    DialogueText->text = (lines.size() >= story_lines ? lines[story_lines - 1] : std::string()) + "!!";
     co_await seconds(3.5f);
     co_await any_key();
     co_await Blast();

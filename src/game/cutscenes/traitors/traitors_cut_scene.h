@@ -35,6 +35,9 @@ public:
     Ref<Object> TraitorsGraphics;
     Picture LittleSmile, BigSmile, BiggestSmile, Smug, Happy, Bad;
 
+    /// The lines of their story that the cues count on; the short replay shows the last.
+    static constexpr int story_lines = 18;
+
     /// The story part, from the gloating on.
     void ClickNo();
 
