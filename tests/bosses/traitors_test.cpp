@@ -145,6 +145,21 @@ TEST_F(Traitors, TheFirstFallStartsTheRampageEvenWhileTheChooserWaitsAndTheLastL
     EXPECT_TRUE(driver().run_until([] { return screens().acceptButton->active(); }, 10));
 }
 
+TEST_F(Traitors, TheEndWaitsForAMemberWhenTheLastTraitorFallsWhileThePartyIsDown) {
+    TraitorsBrain& brain = open_traitors();
+    ASSERT_TRUE(alive_until([&] { return brain.firstWarp; }, 30));
+    fell_the_party();
+    for (const Ref<Enemy>& traitor : trio(brain)) traitor->TakeDamage(traitor->obscuredHealth + 1);
+    run(3);
+    const Ref<TraitorsCutScene> ending = find_object("Ending")->get<TraitorsCutScene>();
+    ASSERT_TRUE(ending->active());
+    EXPECT_TRUE(ending->Traitors[0]) << "the story waits";
+    take_continue();
+    press_until([] { return StageManager::instance->Chest->active(); });
+    EXPECT_TRUE(StageManager::instance->Chest->active());
+    EXPECT_FALSE(StageManager::Member()->stop);
+}
+
 TEST_F(Traitors, ALaterClearBlowsThemUpAtTheFirstKeyAndQueuesNothing) {
     game().gameData.clearChallenge0 = game().gameData.clearChallenge2 = game().gameData.clearChallenge3 = true;
     game().optionData.challenge3StoryShowed = true;
