@@ -176,6 +176,11 @@ TEST_F(Squids, AClearWhoseStoryWasNeverMarkedStillEndsInTheRainAndTheChest) {
     EXPECT_FALSE(StageManager::Member()->stop);
 }
 
+TEST_F(Squids, TheShoutedWordOfTheirStoryFitsOneLineAtItsLargeSize) {
+    boot();
+    EXPECT_LE(text::lines("Story/Invaders1")[10].size(), 12u);
+}
+
 TEST_F(Squids, TipsBlinkInDuringTheFightButNotInANewCycle) {
     for (const int cycle : {0, 1}) {
         SCOPED_TRACE(cycle);

@@ -12,9 +12,9 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the squids and the traitors of the
-/// first challenges, and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 20, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the first challenges and the
+/// message scene.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
