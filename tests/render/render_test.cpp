@@ -185,6 +185,45 @@ TEST_F(RenderTest, BackdropsCoverTheViewWhereverItGoes) {
     }
 }
 
+TEST_F(RenderTest, BackdropsRollAndZoomWithTheCamera) {
+    spawn("Backdrop: {image: flag, color: 80ffff, fit: Tile, height: 0.37, parallax: [0.3, 0.3]}");
+    spawn("Backdrop: {image: frame, fit: Bottom, height: 0.3, parallax: [0.5, 0.5], order: -99}");
+    const auto red_rows = [&] {
+        int top = 0, bottom = 0;
+        for (int x = 0; x < shot.size.x; ++x) {
+            top += shot.at(x, 0).r == 255;
+            bottom += shot.at(x, shot.size.y - 1).r == 255;
+        }
+        return std::pair(top, bottom);
+    };
+    camera->set_position({0, 0, -35});
+    shoot();
+    const Bitmap upright = shot;
+    EXPECT_EQ(red_rows().second, shot.size.x);
+
+    for (const float roll : {45.f, 90.f, 180.f, 270.f, 360.f}) {
+        camera->set_local_rotation({0, 0, roll});
+        shoot();
+        EXPECT_EQ(count(black), 0) << roll;
+    }
+    int alike = 0;
+    for (std::size_t at = 0; at < shot.pixels.size(); ++at) alike += shot.pixels[at] == upright.pixels[at];
+    EXPECT_GT(alike, int(shot.pixels.size()) * 95 / 100) << "a whole roll comes back round";
+
+    camera->set_local_rotation({0, 0, 180});
+    shoot();
+    EXPECT_EQ(red_rows().first, shot.size.x) << "upside down, the ground's edge is at the top";
+
+    camera->set_local_rotation({0, 0, 0});
+    camera->set_position({0, 0, -150});
+    shoot();
+    EXPECT_EQ(count(black), 0);
+    EXPECT_EQ(red_rows().second, shot.size.x) << "zoomed out, the layer still meets the edge";
+    int tall = 0;
+    for (int y = 0; y < shot.size.y; ++y) tall += shot.at(shot.size.x / 2, y) != upright.at(shot.size.x / 2, y);
+    EXPECT_GT(tall, shot.size.y / 4) << "and what it shows has shrunk";
+}
+
 TEST_F(RenderTest, AGradientTakesOnTheCamerasFlash) {
     spawn("Backdrop: {color: 0000ff}");
     run_frames(1);
