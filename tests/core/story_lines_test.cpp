@@ -3,6 +3,8 @@
 
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@ struct StoryTerm {
 
 const StoryTerm story_terms[] = {
     {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines},
+    {"Story/Traitors", TraitorsCutScene::story_lines},
     // The duo's opening: the dolls' two lines, the puppets' greeting, the billboard's title and subtitle, one line for
     // each picture of the history, the question's lead-in (cued to line 3), and the turn whose cue is line 11.
     {"Story/Duo1", 2},
