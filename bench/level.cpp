@@ -3,7 +3,23 @@
 #include "game/core/game_manager.h"
 #include "game/stage/stage_manager.h"
 
+#include "playtest/bot/bot.h"
+
 #include <fmt/format.h>
+
+const Challenge* challenge_in(int scene) {
+    for (const Challenge& challenge : challenges)
+        if (challenge.scene == scene) return &challenge;
+    return nullptr;
+}
+
+namespace {
+
+bool boss_out(const Ref<Enemy>& enemy) {
+    return enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0;
+}
+
+} // namespace
 
 GameRun::GameRun(glm::ivec2 size) : driver_({.size = size}, output_) {
     driver_.finish_booting();
@@ -30,10 +46,71 @@ void GameRun::choose_level(int scene) {
     game.SaveAll();
 }
 
+void GameRun::choose_scene(int scene) {
+    if (scene >= 2 && scene <= 12) return choose_level(std::max(scene, 3));
+    const Challenge* challenge = challenge_in(scene);
+    if (!challenge) return;
+    GameManager& game = *GameManager::instance;
+    choose_level(3);
+    for (int slot : {0, 1}) {
+        CharacterData& profile = *game.characterSlots[slot];
+        profile.Class = slot;
+        profile.Level = 11;
+        profile.skill1Level = 5;
+        profile.skill2Level = 4;
+        profile.skill3Level = 3;
+    }
+    OptionData& options = game.optionData;
+    options.tutorialEnd = options.bossReplayTutorial = options.FinalSynopsisShowed = true;
+    options.challenge1StoryShowed = options.challenge2StoryShowed = options.challenge3StoryShowed = true;
+    options.challenge4StartStoryShowed = options.challenge4EndStoryShowed = true;
+    options.challenge5StartStoryShowed = options.challenge5EndStoryShowed = true;
+    game.gameData.maxLevelProfileCountData = 3;
+    game.currentArea = Area::Extra;
+    game.selectedLevelNumber = challenge->level;
+    game.SaveAll();
+}
+
+Ref<Enemy> GameRun::reach_densest(const Challenge& challenge) {
+    choose_scene(challenge.scene);
+    scenes::load(challenge.scene);
+    playtest::Bot bot;
+    Ref<Enemy> beaten;
+    int fallen = 0;
+    boss = nullptr;
+    driver_.run_until(
+        [&] {
+            bot.act();
+            keep_alive();
+            for (const Ref<Enemy>& enemy : find_all<Enemy>()) {
+                if (!enemy->active() || enemy->obscuredHealth <= 0) continue;
+                if (!enemy->isBoss)
+                    enemy->TakeDamage(1 << 24);
+                else if (fallen < challenge.fallen && enemy != beaten) {
+                    enemy->TakeDamage(1 << 24);
+                    beaten = enemy;
+                    ++fallen;
+                } else if (fallen == challenge.fallen && enemy != beaten)
+                    boss = enemy;
+            }
+            const Ref<Player> hero = StageManager::Member();
+            return boss && hero && hero->InControl();
+        },
+        180);
+    // The bot lets go of the pad here: from now on the heroes stand still and take what comes.
+    if (boss) wound_bosses(challenge.share);
+    return boss;
+}
+
+void GameRun::wound_bosses(float share) {
+    for (const Ref<Enemy>& enemy : find_all<Enemy>())
+        if (boss_out(enemy)) enemy->obscuredHealth = std::max(1, int(share * float(enemy->health)));
+}
+
 Ref<Enemy> GameRun::reach_boss() {
     const auto find_boss = [this] {
         for (const Ref<Enemy>& enemy : find_all<Enemy>())
-            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) boss = enemy;
+            if (boss_out(enemy)) boss = enemy;
         return bool(boss);
     };
     const bool found = driver_.run_until(

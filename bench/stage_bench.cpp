@@ -115,7 +115,7 @@ void load_scene(benchmark::State& state) {
         // Another set of folders makes the library forget what it has read.
         content::set_folders({});
         GameRun game({1280, 720});
-        if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+        game.choose_scene(scene);
         // The menu is already there at the end of the boot: it is measured on the way back from another scene.
         if (scene == 1) {
             scenes::load(20);
@@ -134,7 +134,13 @@ void load_scene(benchmark::State& state) {
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
     }
 }
-BENCHMARK_ALONE(load_scene)->DenseRange(1, 12)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// Every scene that a player can enter, but the boot.
+void every_scene(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(1, 12);
+    for (const Challenge& challenge : challenges) benchmark->Arg(challenge.scene);
+    benchmark->Arg(20)->Arg(36)->Arg(37);
+}
+BENCHMARK_ALONE(load_scene)->Apply(every_scene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double resident_megabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -150,26 +156,32 @@ double peak_megabytes() {
     return 0;
 }
 
-/// Round the scenes 200 times (once in a quick pass), a picture and a second of play in each, with the memory in use
-/// after the first, the middle and the last change.
-void change_scenes_200_times(benchmark::State& state) {
-    const std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 1};
-    const int changes = bench::quick() ? int(scenes.size()) : 200;
+/// From the main menu, round every scene 300 times (once in a quick pass), a picture and a second of play in each, with
+/// the memory in use after the first change, the fiftieth, the middle and the last. From the fiftieth on, every scene
+/// has been seen several times over.
+void change_scenes_300_times(benchmark::State& state) {
+    std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (const Challenge& challenge : challenges) scenes.push_back(challenge.scene);
+    scenes.insert(scenes.end(), {20, 36, 37, 1});
+    const int changes = bench::quick() ? int(scenes.size()) : 300;
     for (auto _ : state) {
         GameRun game({1280, 720});
+        state.counters["menu_mb"] = resident_megabytes();
         for (int change = 1; change <= changes; ++change) {
             const int scene = scenes[change % scenes.size()];
-            if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+            game.choose_scene(scene);
             scenes::load(scene);
             game.run_frames(120);
             draw_offscreen();
             if (change == 1) state.counters["first_mb"] = resident_megabytes();
+            if (change == std::min(50, changes)) state.counters["fifty_mb"] = resident_megabytes();
             if (change == changes / 2) state.counters["middle_mb"] = resident_megabytes();
         }
         state.counters["last_mb"] = resident_megabytes();
+        state.counters["growth_mb"] = resident_megabytes() - state.counters["fifty_mb"];
         state.counters["peak_mb"] = peak_megabytes();
     }
 }
-BENCHMARK_ALONE(change_scenes_200_times)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_ALONE(change_scenes_300_times)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
