@@ -1,4 +1,5 @@
 #include "alone.h"
+#include "engine/audio/audio_device.h"
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -156,23 +158,34 @@ double peak_megabytes() {
     return 0;
 }
 
-/// From the main menu, round every scene 300 times (once in a quick pass), a picture and a second of play in each, with
-/// the memory in use after the first change, the fiftieth, the middle and the last. From the fiftieth on, every scene
-/// has been seen several times over.
+/// From the main menu, with the sound off and on, round every scene 300 times (once in a quick pass), a picture and a
+/// second of play in each, with the memory in use after the first change, the fiftieth, the middle and the last. From
+/// the fiftieth on, every scene has been seen several times over.
 void change_scenes_300_times(benchmark::State& state) {
     std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     for (const Challenge& challenge : challenges) scenes.push_back(challenge.scene);
     scenes.insert(scenes.end(), {20, 36, 37, 1});
     const int changes = bench::quick() ? int(scenes.size()) : 300;
     for (auto _ : state) {
+        // With the sound on, as on the speakers, each scene's sounds are read as it loads.
+        std::optional<AudioDevice> sound;
+        if (state.range() == 1) sound.emplace(AudioDevice::Output::Loopback);
+        // The peak is the process's: the benchmarks before this one set it.
+        std::ofstream("/proc/self/clear_refs") << "5";
         GameRun game({1280, 720});
+        draw_offscreen();
         state.counters["menu_mb"] = resident_megabytes();
+        double peak = peak_megabytes();
         for (int change = 1; change <= changes; ++change) {
             const int scene = scenes[change % scenes.size()];
             game.choose_scene(scene);
             scenes::load(scene);
             game.run_frames(120);
             draw_offscreen();
+            if (peak_megabytes() > peak) {
+                peak = peak_megabytes();
+                state.counters["peak_scene"] = scene;
+            }
             if (change == 1) state.counters["first_mb"] = resident_megabytes();
             if (change == std::min(50, changes)) state.counters["fifty_mb"] = resident_megabytes();
             if (change == changes / 2) state.counters["middle_mb"] = resident_megabytes();
@@ -182,6 +195,6 @@ void change_scenes_300_times(benchmark::State& state) {
         state.counters["peak_mb"] = peak_megabytes();
     }
 }
-BENCHMARK_ALONE(change_scenes_300_times)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_ALONE(change_scenes_300_times)->ArgName("sound")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
