@@ -25,7 +25,7 @@ constexpr int kennel = 17;
 
 class DogTest : public StageTest {
 protected:
-    /// A knight and an archer at the top: the dog bans only guardians and summoners.
+    /// A knight and an archer at the top, with good rings: the dog bans only guardians and summoners.
     void open_kennel(bool start_told = true, bool end_told = false, int medal = 0) {
         choose(Area::Extra, 5, 11);
         game().characterSlots[1]->Class = int(characterClass::Archer);
@@ -33,7 +33,11 @@ protected:
             CharacterData& profile = *game().characterSlots[slot];
             profile.healthLevel = 30;
             profile.skill1Level = 5;
+            profile.skill2Level = 4;
+            profile.skill3Level = 3;
+            profile.ringDatas = {"Claw", "DeepHeart", "Fang"};
         }
+        game().AdjustRings();
         game().optionData.challenge5StartStoryShowed = start_told;
         game().optionData.challenge5EndStoryShowed = end_told;
         game().gameData.demonRaceMedal = medal;
@@ -357,6 +361,40 @@ TEST_F(DogTest, EachStoryTermHasTheLinesThatItsCuesNeed) {
         EXPECT_EQ(int(text::lines(term.key).size()), term.lines);
     }
     EXPECT_NE(text::lines("Story/Kerberos1")[2].find("{[Name]}"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+/// The seconds to the clear screen, if the bot got there.
+std::optional<float> cleared_after(const std::string& said) {
+    const std::size_t at = said.find("clear after ");
+    if (at == std::string::npos) return std::nullopt;
+    return std::stof(said.substr(at + 12));
+}
+
+TEST_F(DogTest, TwoTopHeroesClearItOnMostSeedsAndAnIdlePartyLoses) {
+    for (const bool told : {false, true}) {
+        SCOPED_TRACE(told);
+        int clears = 0;
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            quit();
+            options.seed = seed;
+            game().gameData.clearChallenge5 = false;
+            open_kennel(told, told, told ? 1 : 0);
+            const std::optional<float> seconds = cleared_after(play("autoplay 600"));
+            if (!seconds) continue;
+            ++clears;
+            // The fight takes two to five minutes; a first clear's two stories add up to three more.
+            EXPECT_GE(*seconds, 120) << "seed " << seed;
+            EXPECT_LE(*seconds, told ? 300 : 480) << "seed " << seed;
+        }
+        EXPECT_GE(clears, 4);
+    }
+    quit();
+    open_kennel();
+    EXPECT_TRUE(driver().run_until([] { return screens().ContinueButton->active(); }, 500)) << "idle";
 }
 
 } // namespace
