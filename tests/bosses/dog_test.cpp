@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
 #include "game/bosses/dog/dog_animaton_events.h"
@@ -312,6 +313,28 @@ TEST_F(DogTest, TheFirstClearTellsTheWholeEndWithEitherAnswerGivesTheMedalAndFre
         }
         ASSERT_TRUE(driver().run_until([] { return stage().Chest->active(); }, 15));
         EXPECT_TRUE(game().optionData.challenge5EndStoryShowed);
+    }
+}
+
+TEST_F(DogTest, TheHeadsQuestionIsAnsweredByKeysByPadAndByTouch) {
+    for (const std::string device : {"keys", "pad", "touch"}) {
+        SCOPED_TRACE(device);
+        open_kennel();
+        fell_at_once();
+        ASSERT_TRUE(press_until([] { return ending_->Question->active(); }));
+        // The buttons unlock once the question has faded in; the first is "Yes".
+        play("wait 1.5\nfocus \"Yes\"");
+        if (device == "keys") play("key Right\nfocus \"No\"\nkey Enter");
+        if (device == "pad") play("pad Right\nfocus \"No\"\npad South");
+        if (device == "touch") {
+            // The press point counts from the bottom of the screen, a finger from the top.
+            const vec2 at = inspection::press_point("No");
+            const float y = float(screen::size().y) - at.y;
+            play(fmt::format("touch 1 {0} {1} down\nwait 0.1\ntouch 1 {0} {1} up", at.x, y));
+        }
+        ASSERT_TRUE(driver().run_until([] { return !ending_->Question->active(); }, 3));
+        const std::string first = text::lines("Story/Kerberos3")[0];
+        EXPECT_TRUE(driver().run_until([&] { return ending_->DialogueText->text == first; }, 5));
     }
 }
 
