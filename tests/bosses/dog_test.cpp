@@ -27,8 +27,10 @@ constexpr int kennel = 17;
 class DogTest : public StageTest {
 protected:
     /// A knight and an archer at the top, with good rings: the dog bans only guardians and summoners.
-    void open_kennel(bool start_told = true, bool end_told = false, int medal = 0) {
+    void open_kennel(bool start_told = true, bool end_told = false, int medal = 0,
+                     const std::function<void(GameData&)>& progress = {}) {
         choose(Area::Extra, 5, 11);
+        game().characterSlots[0]->Class = int(leader);
         game().characterSlots[1]->Class = int(characterClass::Archer);
         for (int slot : {0, 1}) {
             CharacterData& profile = *game().characterSlots[slot];
@@ -42,6 +44,7 @@ protected:
         game().optionData.challenge5StartStoryShowed = start_told;
         game().optionData.challenge5EndStoryShowed = end_told;
         game().gameData.demonRaceMedal = medal;
+        if (progress) progress(game().gameData);
         game().SaveAll();
         MessageManager::MessageKey = "None";
         open(kennel);
@@ -49,6 +52,9 @@ protected:
         second_ = find_first<DogSecondPhase>();
         ending_ = second_->EndCutScene->get<DogEndCutScene>();
     }
+
+    /// The first member's class.
+    characterClass leader = characterClass::Knight;
 
     static inline Ref<DogFirstPhase> first_;
     static inline Ref<DogSecondPhase> second_;
@@ -260,24 +266,32 @@ TEST_F(DogTest, AMemberWhoComesInDuringTheSecondEntranceWaitsAndIsLetGoWithTheHu
 }
 
 TEST_F(DogTest, TheOpeningTellsAllTheFirstTimeWithTheHeroMisnamedAndIsShortAfter) {
-    open_kennel(false);
-    const Ref<DogStartCutScene> opening = find_first<DogStartCutScene>();
-    std::set<std::string> said;
-    ASSERT_TRUE(press_until(
-        [&] {
-            if (opening->DialogueText->active()) said.insert(opening->DialogueText->text);
-            return first_->DogAnimator->active();
-        },
-        200));
-    EXPECT_TRUE(game().optionData.challenge5StartStoryShowed);
     const List<std::string> lines = text::lines("Story/Kerberos1");
-    // A knight never hears the line meant for a magician or a healer.
-    EXPECT_FALSE(said.contains(lines[1]));
-    const std::string misnamed = "\" " + text::get("0Essentials/Player") + " \"";
-    EXPECT_TRUE(std::any_of(said.begin(), said.end(),
-                            [&](const std::string& line) { return line.find(misnamed) != std::string::npos; }));
-    EXPECT_TRUE(said.contains(lines[16]));
-    reach_fight();
+    for (const characterClass Class : {characterClass::Knight, characterClass::Magician}) {
+        SCOPED_TRACE(int(Class));
+        leader = Class;
+        open_kennel(false);
+        const Ref<DogStartCutScene> opening = find_first<DogStartCutScene>();
+        std::set<std::string> said;
+        bool cried = false;
+        ASSERT_TRUE(press_until(
+            [&] {
+                if (opening->DialogueText->active()) said.insert(opening->DialogueText->text);
+                cried |= opening->MagiHealDialogue->active();
+                return first_->DogAnimator->active();
+            },
+            200));
+        EXPECT_TRUE(game().optionData.challenge5StartStoryShowed);
+        // Only a magician or a healer knows the brothers, and has a word and a cry of its own.
+        const bool knows = Class == characterClass::Magician;
+        EXPECT_EQ(said.contains(lines[1]), knows);
+        EXPECT_EQ(cried, knows);
+        const std::string misnamed = "\" " + text::get("0Essentials/Player") + " \"";
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                                [&](const std::string& line) { return line.find(misnamed) != std::string::npos; }));
+        EXPECT_TRUE(said.contains(lines[16]));
+        reach_fight();
+    }
 
     open_kennel(true);
     const Ref<DogStartCutScene> again = find_first<DogStartCutScene>();
@@ -356,6 +370,28 @@ TEST_F(DogTest, ALaterClearOnlyDissolvesTheDogAndPaysTheMedalOrTheChest) {
             EXPECT_FALSE(ending_->RewardScreen->active());
             EXPECT_FALSE(ending_->fakeChest->active());
         }
+    }
+}
+
+TEST_F(DogTest, OnlyAFirstStoryClearWithTheDuoBeatenOpensTheLakeAndQueuesItsMessage) {
+    struct Case {
+        bool duo_beaten;
+        int mode;
+        bool cleared_before, opens;
+    };
+    for (const Case test : {Case{false, 0, false, false}, Case{true, 0, false, true}, Case{true, 1, false, false},
+                            Case{true, 0, true, false}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", test.duo_beaten, test.mode, test.cleared_before));
+        open_kennel(true, true, 1, [&](GameData& progress) {
+            progress.clearChallenge4 = test.duo_beaten;
+            progress.clearChallenge5 = test.cleared_before;
+            progress.GameMode = test.mode;
+        });
+        ExtraModes::PageNumber = 1;
+        fell_at_once();
+        EXPECT_TRUE(game().gameData.clearChallenge5);
+        EXPECT_EQ(ExtraModes::PageNumber, test.opens ? 2 : 1);
+        EXPECT_EQ(MessageManager::MessageKey, test.opens ? "DemonKingPoseidon" : "None");
     }
 }
 

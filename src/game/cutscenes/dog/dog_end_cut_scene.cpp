@@ -2,10 +2,12 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/tile_map.h"
+#include "engine/ui/rect.h"
 #include "game/bosses/dog/dog_animaton_events.h"
 #include "game/core/hand_over.h"
 #include "game/core/motion/flower_rotate.h"
 #include "game/cutscenes/story/story.h"
+#include "game/stage/attacks/hits.h"
 #include "game/stage/player/player.h"
 #include "game/stage/rewards/challenge_reward.h"
 
@@ -72,7 +74,7 @@ void DogEndCutScene::End(int pose, float time) {
 
 Routine DogEndCutScene::ExplosionCutScene() {
     game().FixGameSpeed();
-    clean_field();
+    remove_party_attacks();
     jump_to(FloorDown, -2);
     jump_to(FloorUp, 2);
     jump_to(CelingDown, 10);
@@ -345,6 +347,7 @@ Routine DogEndCutScene::AfterAnswerCutScene() {
     camera().addY = 4;
     DialogueText->color = playerColor;
     DialogueText->size = 30;
+    DialogueText->get<Rect>()->size = {400, 600};
     co_await next_frame();
 
     co_await StatueLines(text::lines("Story/Kerberos4"), 4);
