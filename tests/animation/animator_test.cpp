@@ -88,6 +88,56 @@ TEST_F(AnimatorTest, FiresEachEventOnceAPassHoweverLongTheFrame) {
     EXPECT_THAT(heard(), ElementsAre("end"));
 }
 
+/// Notes the frames at which its waits for a clip's end are over.
+struct ClipWaiter : Component {
+    List<std::int64_t> ended_at;
+
+    Routine WaitFor(Ref<Animator> animator) {
+        co_await animator->end_of_clip();
+        ended_at.push_back(timing::frame_count());
+    }
+    // Both begin in a frame's routines, as a scene's do.
+    Routine PlayAndWait(Ref<Animator> animator, std::string state) {
+        co_await next_frame();
+        animator->play(state);
+        co_await animator->end_of_clip();
+        ended_at.push_back(timing::frame_count());
+    }
+    Routine Sleep(float seconds) {
+        co_await next_frame();
+        co_await engine::seconds(seconds);
+        ended_at.push_back(timing::frame_count());
+    }
+};
+DESCRIBE(ClipWaiter)
+
+TEST_F(AnimatorTest, AWaitForAClipsEndEndsAtItsLengthAPassOrAnotherClip) {
+    make("{Idle: {loop: true, length: 0.5}, Swing: {length: 1.5}, Bow: {length: 2}}");
+    ClipWaiter& waiter = animator->add<ClipWaiter>();
+    EXPECT_EQ(animator->length("Swing"), 1.5f);
+    EXPECT_THROW(animator->length("Dance"), GameError);
+
+    animator->speed = 2;
+    waiter.start(waiter.PlayAndWait(animator, "Swing"));
+    waiter.start(waiter.Sleep(0.75f));
+    run_frames(100);
+    ASSERT_EQ(waiter.ended_at.size(), 2u);
+    EXPECT_EQ(waiter.ended_at[0], waiter.ended_at[1]) << "the length at its speed, as a timed wait would end";
+    waiter.ended_at.erase(waiter.ended_at.begin());
+
+    animator->play("Idle");
+    waiter.start(waiter.WaitFor(animator));
+    run_frames(40);
+    EXPECT_EQ(waiter.ended_at.size(), 2u) << "a looping clip ends a pass";
+
+    animator->play("Bow");
+    waiter.start(waiter.WaitFor(animator));
+    run_frames(10);
+    animator->play("Idle");
+    run_frames(1);
+    EXPECT_EQ(waiter.ended_at.size(), 3u);
+}
+
 TEST_F(AnimatorTest, AClipThatIsLeftFallsSilent) {
     make(R"({Bite: {events: [[0.1, Animator.cross_fade, Chew, 1], [0.2, CueLog.Hear, late]]},
              Chew: {length: 0.5, next: Sleep},

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -47,13 +51,59 @@ TEST_F(Audio, TheLoopFlagCountsWhenTheEndIsReached) {
     music->loop = false;
     run_seconds(1);
     EXPECT_FALSE(music->is_playing());
-    EXPECT_EQ(music->time(), length);
+    EXPECT_EQ(music->time(), 0);
+    EXPECT_FALSE(music->clip);
+}
+
+/// Notes when each of its waits for a music mark ends.
+struct MarkWaiter : Component {
+    List<float> ended_at;
+
+    Routine WaitFor(Ref<AudioSource> music, float mark) {
+        co_await music->passes(mark);
+        ended_at.push_back(float(timing::now()));
+    }
+};
+DESCRIBE(MarkWaiter)
+
+TEST_F(Audio, AWaitForAMarkEndsAtItOrWhenThePieceEndsFirstOrNoneIsPlaying) {
+    const auto music = source("{clip: music/clear, play_on_enable: true}");
+    MarkWaiter& waiter = music->add<MarkWaiter>();
+    const float length = music->clip.length();
+    waiter.start(waiter.WaitFor(music, 1));
+    waiter.start(waiter.WaitFor(music, length + 5));
+    run_seconds(1.5f);
+    ASSERT_EQ(waiter.ended_at.size(), 1u);
+    EXPECT_NEAR(waiter.ended_at[0], 1, 0.01);
+
+    music->seek(length - 0.5f);
+    run_seconds(1);
+    ASSERT_EQ(waiter.ended_at.size(), 2u);
+    EXPECT_NEAR(waiter.ended_at[1], 2, 0.01);
+
+    waiter.start(waiter.WaitFor(music, 3));
+    EXPECT_EQ(waiter.ended_at.size(), 3u);
 }
 
 TEST_F(Audio, PiecesOutlastThePointsAtWhichTheyAreEntered) {
     const std::pair<const char*, float> entries[] = {
         {"music/title", 81}, {"music/message", 29.5f}, {"music/extras", 29.5f}, {"music/new_game", 114.5f}};
     for (const auto& [name, entry] : entries) EXPECT_GT(Sound::named(name).length(), entry + 10) << name;
+}
+
+// A level lasts two to four minutes; its piece should not come round again every half minute.
+TEST_F(Audio, EveryStagePiecePlaysAMinuteAndAHalfBeforeItRepeats) {
+    const std::regex kit("from: stage/kit"), piece("music: (music/[a-z_]+)");
+    std::set<std::string> pieces;
+    for (const auto& file : std::filesystem::directory_iterator(content::default_folder() + "/scenes")) {
+        std::ifstream stream(file.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        if (!std::regex_search(text, kit)) continue;
+        for (std::sregex_iterator match(text.begin(), text.end(), piece), end; match != end; ++match)
+            pieces.insert((*match)[1]);
+    }
+    EXPECT_GE(pieces.size(), 10u);
+    for (const std::string& name : pieces) EXPECT_GE(Sound::named(name).length(), 90) << name;
 }
 
 /// Listens to the real mix.
@@ -114,6 +164,18 @@ TEST_F(Mix, MusicSeeksLoopsWithoutAGapAndEnds) {
     music->loop = false;
     music->seek(music->clip.length() - 1);
     EXPECT_NEAR(seconds_until_silent(listen(2)), 1, 0.05);
+}
+
+TEST_F(Mix, APieceAsAOneShotStreamsAndStopsWithItsSource) {
+    const auto effects = source("{}");
+    const std::int64_t reads = loading::done(loading::Work::FileRead);
+    effects->play_once(Sound::named("music/clear"));
+    EXPECT_EQ(loading::done(loading::Work::FileRead), reads) << "nothing was read on the game's thread";
+    listen(0.2f);
+    EXPECT_GT(loudness(listen(0.5f)), 0.01f);
+    effects->stop();
+    listen(0.1f);
+    EXPECT_EQ(peak(listen(0.2f)), 0);
 }
 
 TEST_F(Mix, ASourceCatchesUpWithMusicThatPlayedOnThroughAStall) {

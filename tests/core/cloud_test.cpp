@@ -1,4 +1,5 @@
 #include "engine/platform/cloud.h"
+#include "engine/platform/files.h"
 #include "game/core/services/mobile_cloud_manager.h"
 #include "game/core/services/network_manager.h"
 #include "support/game_test.h"
@@ -75,6 +76,18 @@ TEST_F(Cloud, AnUploadThatFailsSaysSoAndIsNotSentLater) {
     manager().Syncronize();
     EXPECT_TRUE(manager().SyncComplete);
     EXPECT_FALSE(manager().GetCloudData());
+}
+
+TEST_F(Cloud, AnUnreadableCloudCopyFailsTheSyncUnlessThereIsAnUploadToReplaceIt) {
+    for (const bool uploading : {false, true}) {
+        use_device("home");
+        files::replace(options.cloud_folder / "cloud.json", "{\"TorvelGame");
+        if (uploading) cloud::set(key("GameData"), R"({"coinData": 5})");
+        manager().Syncronize();
+        EXPECT_EQ(manager().SyncComplete, uploading) << "uploading: " << uploading;
+        EXPECT_EQ(manager().GetCloudData().has_value(), uploading);
+        remove(options.cloud_folder / "cloud.json");
+    }
 }
 
 TEST_F(Cloud, GoingOffLineCallsForANewSynchronisation) {

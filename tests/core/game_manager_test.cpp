@@ -8,7 +8,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST_F(Records, DamagedOnesAreMendedAfterTheFileIsCopied) {
     boot_with(save);
     play(R"(
         expect GameManager.optionData.MusicVolume 1
-        expect GameManager.gameData {"coinData": 0, "keyData": 3, "Difficulty": 2, "finalLevel": 0}
+        expect GameManager.gameData {"coinData": 0, "keyData": 3, "Difficulty": 2, "finalLevel": 3}
         expect GameManager.characterSlots.0 {"Name": "Pip", "Class": 0, "Level": 6, "equippedRings": [null, null, null]}
         expect GameManager.characterSlots.1 {"Class": 0, "skill1Level": 1, "ringDatas": ["None", "None", "None"]}
         expect GameManager.characterSlots.2 null
@@ -40,6 +42,124 @@ TEST_F(Records, DamagedOnesAreMendedAfterTheFileIsCopied) {
 
     boot();
     EXPECT_FALSE(exists(options.data_folder / "save.damaged-2.json")) << "the mended save is sound";
+}
+
+/// A save with progress, settings and two profiles, quit so that `save.json` and its backup are on the disk.
+class DamagedSave : public Records {
+protected:
+    void save_and_quit() {
+        play(R"(
+            set GameManager.gameData {"coinData": 40, "healthData": 7, "finalLevel": 2}
+            set GameManager.optionData.leftHanded true
+            set GameManager.characterSlots.0 {"Name": "Pip", "Class": 1}
+            set GameManager.characterSlots.3 {"Name": "Ode", "Level": 5}
+            call GameManager.SaveAll)");
+        quit();
+    }
+
+    /// Boots on `save.json` as it is changed, and answers what was warned.
+    std::string boot_damaged(const std::function<void(nlohmann::json&)>& damage) {
+        auto save = nlohmann::json::parse(files::read(options.data_folder / "save.json").value());
+        damage(save);
+        testing::internal::CaptureStderr();
+        boot_with(save.dump());
+        run_frames_and_quit();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    void run_frames_and_quit() {
+        play("wait 0.1");
+        quit();
+    }
+
+    std::filesystem::path file(const std::string& name) const { return options.data_folder / name; }
+};
+
+TEST_F(DamagedSave, LostRecordsComeBackWholeFromTheLastGoodCopyAndTheFileIsKept) {
+    using Json = nlohmann::json;
+    const std::pair<std::string, std::function<void(Json&)>> damages[] = {
+        {"an empty save", [](Json& save) { save = Json::object(); }},
+        {"a flipped bit in a key", [](Json& save) { save["gameDat`"] = save["gameData"], save.erase("gameData"); }},
+        {"settings gone", [](Json& save) { save.erase("optionData"); }},
+        {"a field of the wrong kind", [](Json& save) { save["gameData"]["coinData"] = "lots"; }},
+        {"counts out of range",
+         [](Json& save) { save["gameData"]["healthData"] = -1, save["gameData"]["finalLevel"] = 9; }},
+        {"a damaged profile", [](Json& save) { save["characterData3"]["Level"] = -4; }},
+        {"a profile far too big", [](Json& save) { save["characterData0"]["Name"] = std::string(100000, 'x'); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(options.data_folder);
+        save_and_quit();
+        const std::string damaged = files::read(file("save.json")).value();
+        const std::string warned = boot_damaged(damage);
+        EXPECT_THAT(warned, testing::HasSubstr("taken from the last good copy"));
+        EXPECT_TRUE(exists(file("save.damaged-1.json")));
+        play(R"(
+            expect GameManager.gameData {"coinData": 40, "healthData": 7, "finalLevel": 2}
+            expect GameManager.optionData.leftHanded true
+            expect GameManager.characterSlots.0 {"Name": "Pip", "Class": 1}
+            expect GameManager.characterSlots.3 {"Name": "Ode", "Level": 5})");
+        quit();
+        EXPECT_EQ(files::read(file("save.json")), files::read(file("save.backup.json")));
+        EXPECT_FALSE(exists(file("save.damaged-2.json"))) << "the second launch finds nothing to mend";
+    }
+}
+
+TEST_F(DamagedSave, AMissingProfileIsAnEmptySlotWhileTheProgressIsThere) {
+    save_and_quit();
+    const std::string warned = boot_damaged([](nlohmann::json& save) { save.erase("characterData3"); });
+    EXPECT_THAT(warned, testing::Not(testing::HasSubstr("characterData3")));
+    EXPECT_FALSE(exists(file("save.damaged-1.json")));
+    play("expect GameManager.characterSlots.3 null \n expect GameManager.characterSlots.0.Name \"Pip\"");
+}
+
+TEST_F(DamagedSave, WithoutAGoodCopyALostRecordStartsAfreshAndADamagedOneIsMended) {
+    save_and_quit();
+    std::filesystem::remove(file("save.backup.json"));
+    boot_damaged([](nlohmann::json& save) {
+        save.erase("optionData");
+        save["gameData"]["healthData"] = -1;
+    });
+    play(R"(
+        expect GameManager.optionData {"leftHanded": false, "MusicVolume": 1}
+        expect GameManager.gameData {"coinData": 40, "healthData": 0, "finalLevel": 2})");
+}
+
+TEST_F(Records, EveryStoredCountIsBroughtIntoItsRangeAndTheMendIsReportedOnce) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("gameData": {"healthData": -1, "powerData": -1, "coolDownData": -1})",
+         R"(GameManager.gameData {"healthData": 0, "powerData": 0, "coolDownData": 0})"},
+        {R"("gameData": {"healthData": 51, "powerData": 31, "coolDownData": 11})",
+         R"(GameManager.gameData {"healthData": 50, "powerData": 30, "coolDownData": 10})"},
+        {R"("gameData": {"newGameHealth": -2, "newGamePower": 2147483647})",
+         R"(GameManager.gameData {"newGameHealth": 0, "newGamePower": 5})"},
+        {R"("gameData": {"finalLevel": -1, "lastHale": 3, "knightQuest": 7})",
+         R"(GameManager.gameData {"finalLevel": 0, "lastHale": 2, "knightQuest": 2})"},
+        {R"("gameData": {"finalLevel": 4, "SpeedrunTime": -5, "UnlockedDifficulty": 9})",
+         R"(GameManager.gameData {"finalLevel": 3, "SpeedrunTime": 0, "UnlockedDifficulty": 3})"},
+        {R"("gameData": {"coinData": 2147483648, "keyData": 1e12})",
+         R"(GameManager.gameData {"coinData": 2147483647, "keyData": 2147483647})"},
+        {R"("gameData": {"coinData": -2147483649})", R"(GameManager.gameData.coinData 0)"},
+        {R"("characterData0": {"coinSpended": -9, "Level": 40, "healthLevel": 99, "skill3Level": 8})",
+         R"(GameManager.characterSlots.0 {"coinSpended": 0, "Level": 11, "healthLevel": 30, "skill3Level": 3})"},
+        {R"("optionData": {"titleScreen": 9, "VSyncCount": -1, "challenge1ClassA": 40, "finalBossDieCount": -3})",
+         R"(GameManager.optionData {"titleScreen": 6, "VSyncCount": 0, "challenge1ClassA": -1, "finalBossDieCount": 0})"},
+    };
+    for (const auto& [record, wanted] : cases) {
+        SCOPED_TRACE(record);
+        std::filesystem::remove_all(options.data_folder);
+        testing::internal::CaptureStderr();
+        boot_with("{" + record + "}");
+        play("expect " + wanted);
+        quit();
+        EXPECT_THAT(split(testing::internal::GetCapturedStderr(), '\n'),
+                    testing::Contains(testing::HasSubstr("is mended")).Times(1));
+        testing::internal::CaptureStderr();
+        play("expect " + wanted);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("mended")));
+        quit();
+    }
 }
 
 TEST_F(Records, TheGameRunsWhereItCannotSave) {

@@ -1,10 +1,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/message/message_lines.h"
 #include "game/core/message/message_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/menus/main_menu_manager.h"
 #include "support/game_test.h"
 
+#include <climits>
 #include <gmock/gmock.h>
 
 namespace {
@@ -109,6 +111,13 @@ TEST_F(Messages, EveryKeyShowsItsLinesAndLeavesByItsRoute) {
     }
 }
 
+TEST_F(Messages, TheNewGameLineCountsOnToTheLargestIntWithoutWrappingRound) {
+    boot();
+    GameData progress;
+    progress.newGameCount = INT_MAX;
+    EXPECT_THAT(NextNewGameName(progress), HasSubstr("+2147483647"));
+}
+
 TEST_F(Messages, EachKeyOpensWithItsSoundsAndMusic) {
     struct Opening {
         const char* key;
@@ -156,6 +165,26 @@ TEST_F(Messages, OnlyANewInputDeviceSkipsTheFirstWait) {
         play("wait 0.7");
         EXPECT_EQ(!scene()->Text->text.empty(), early) << key;
     }
+}
+
+TEST_F(Messages, EachLineFlickersTenTimesAndThenStandsStillForTheWaitBeforeThePrompt) {
+    open("Classic1");
+    ASSERT_TRUE(driver().run_until([] { return !scene()->Text->text.empty(); }));
+    const Text& page = *scene()->Text;
+    const std::string first = page.text;
+    // The first toggle comes with the line, in the frame that shows it.
+    int toggles = 1;
+    bool shown = page.active();
+    double last_toggle = timing::now();
+    while (!prompting() && timing::now() < last_toggle + 5) {
+        driver().run_frames();
+        if (page.active() != shown) ++toggles, shown = page.active(), last_toggle = timing::now();
+    }
+    ASSERT_TRUE(prompting());
+    EXPECT_EQ(page.text, first);
+    EXPECT_EQ(toggles, 10);
+    EXPECT_TRUE(page.active());
+    EXPECT_GE(timing::now() - last_toggle, 1.5 - timing::delta()) << "the wait ran alongside the flicker";
 }
 
 TEST_F(Messages, AKeyCountsOnlyWhileThePromptShows) {

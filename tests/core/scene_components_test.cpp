@@ -224,9 +224,10 @@ TEST_F(VisibilityTest, AColourChangeEndsWithItsEventAndAnEmptyContainerGoes) {
     const Ref<Object> box = spawn(R"(
 ObjectPacker: {}
 children: {Water: {TileMap: {tiles: reef}, TilemapColorTween: {Time: 0.5, colorToChange: 000000, OnEndTween: [[., destroy]]}}})");
-    run_seconds(0.5f);
-    EXPECT_NEAR(box->child("Water")->get<Graphic>()->color.r, 0.4, 0.05);
-    run_seconds(1.5f);
+    // Its steps of 0.01 s keep time: halfway through its time it is halfway there.
+    run_seconds(0.25f);
+    EXPECT_NEAR(box->child("Water")->get<Graphic>()->color.r, 0.5, 0.03);
+    run_seconds(1.75f);
     EXPECT_TRUE(box->children().empty());
     run_seconds(0.6f);
     EXPECT_FALSE(box);

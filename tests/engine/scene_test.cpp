@@ -38,6 +38,10 @@ struct Diarist : Component {
         marks[3]->destroy();
         note("unreached");
     }
+    Routine Ticks(int count, float each, bool real) {
+        for (int tick = 0; tick < count; ++tick) co_await (real ? real_seconds(each) : seconds(each));
+        note("ticked");
+    }
     Routine Chain() {
         co_await next_frame();
         start(Chain());
@@ -147,6 +151,37 @@ TEST_F(SceneTest, GameTimeFollowsTheScale) {
     EXPECT_THAT(read_diary(), ElementsAre("A due"));
 }
 
+TEST_F(SceneTest, ShortWaitsInARowKeepTimeAtAnySpeedButLastAFrameEach) {
+    // Game speed, then game seconds that 80 waits of 0.025 s take: each counts from when the one before was due.
+    const std::pair<float, float> cases[] = {{1.35f, 2}, {1, 2}, {0.6f, 2}, {10, 80 * 10.0f / 120}};
+    for (const auto& [speed, lasting] : cases) {
+        const auto diarist = started_diarist();
+        timing::set_scale(speed);
+        const double began = timing::now();
+        diarist->start(diarist->Ticks(80, 0.025f, false));
+        int frames = 0;
+        for (; read_diary().empty() && frames < 2000; ++frames) run_frames(1);
+        EXPECT_NEAR(timing::now() - began, lasting, speed / 120 + 1e-4) << "at speed " << speed;
+        diarist->object().destroy();
+    }
+    // Real time keeps its own clock, whatever the game's speed.
+    const auto diarist = started_diarist();
+    timing::set_scale(1.35f);
+    diarist->start(diarist->Ticks(80, 0.025f, true));
+    run_frames(239);
+    EXPECT_TRUE(read_diary().empty());
+    run_frames(1);
+    EXPECT_THAT(read_diary(), ElementsAre("A ticked"));
+}
+
+TEST_F(SceneTest, ARoutineStartedOnASwitchedOffObjectIsAnError) {
+    const auto diarist = spawn("{name: Off, active: false, Diarist: {}}")->get<Diarist>();
+    EXPECT_FALSE(diarist->start(diarist->NoteAfter(0, "unreached")).running());
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("Diarist on Off: a routine was started while")));
+    run_frames(2);
+    EXPECT_TRUE(read_diary().empty());
+}
+
 TEST_F(SceneTest, AnAwaitedRoutineRunsInPlaceAndAnErrorEndsIt) {
     const auto diarist = started_diarist();
     const RoutineHandle routine = diarist->start(diarist->Nested());
@@ -180,6 +215,31 @@ TEST_F(SceneTest, FlatAndMirroredParentsNeverGiveANaN) {
     EXPECT_EQ(child->position(), vec3(10, 0, 0));
     child->set_local_angle(-450);
     EXPECT_EQ(child->local_angle(), 270);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWholeWorldPoseTiltsIncluded) {
+    const auto first =
+        spawn("{at: [1, 2, 3], rotation: [30, -20, 40], children: {C: {at: [1, 0, 0], rotation: [10, 50, -70]}}}");
+    const auto second = spawn("{at: [-4, 0, 1], rotation: [-15, 25, 100], scale: [-2, 2, 2]}");
+    const auto flat = spawn("{angle: 30}");
+    const auto child = first->child("C");
+    const auto world_axes = [&] {
+        return std::array{child->to_world({1, 0, 0}) - child->position(),
+                          child->to_world({0, 1, 0}) - child->position(),
+                          child->to_world({0, 0, 1}) - child->position()};
+    };
+    const auto axes = world_axes();
+    const vec3 place = child->position();
+    const std::pair<Node*, const char*> parents[] = {
+        {second.get(), "tilted and mirrored"}, {nullptr, "none"}, {flat.get(), "flat"}, {first.get(), "the first"}};
+    for (const auto& [parent, name] : parents) {
+        child->set_parent(parent);
+        EXPECT_LT(glm::distance(child->position(), place), 1e-4f);
+        const auto now = world_axes();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_LT(glm::distance(now[axis], axes[axis]), 1e-4f) << "axis " << axis << " under " << name;
+    }
+    EXPECT_LT(glm::distance(child->local_rotation(), vec3(10, 50, -70)), 1e-3f);
 }
 
 TEST_F(SceneTest, WhatMovesOnStepsIsDrawnMovingEvenly) {

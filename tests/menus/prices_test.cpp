@@ -81,4 +81,21 @@ TEST_F(Prices, NoSecretShopAsksMoreThanTheDearestThingAndEachListRisesToItsTop) 
     EXPECT_EQ(LasthaleShop::price, dearest);
 }
 
+TEST_F(Prices, TheRangesThatALoadedSaveIsKeptInEndWhereTheShopsStopSelling) {
+    play("until scene 1");
+    const LimitBreakShop& limits = *find_first<LimitBreakShop>();
+    const int most_health = 30 + 5 * StoredProgress::most_new_game_health;
+    EXPECT_EQ(std::min(most_health, limits.MobileHealthPrice.size()), StoredProgress::most_health_data);
+    EXPECT_EQ(std::min(20 + 2 * StoredProgress::most_new_game_power, limits.MobilePowerPrice.size()),
+              StoredProgress::most_power_data);
+    EXPECT_EQ(limits.MobileCoolDownPrice.size(), StoredProgress::most_cool_down_data);
+    EXPECT_EQ(find_first<UpgradeShop>()->healthPrice.size(), StoredProfile::most_health_level);
+    for (int Class = 0; Class < int(characterClass::Length); ++Class) {
+        const Player& hero = *game().playerTemplates[Class];
+        EXPECT_EQ(hero.skill1Price.size(), StoredProfile::most_skill_levels[0]) << Class;
+        EXPECT_EQ(hero.skill2Price.size(), StoredProfile::most_skill_levels[1]) << Class;
+        EXPECT_EQ(hero.skill3Price.size(), StoredProfile::most_skill_levels[2]) << Class;
+    }
+}
+
 } // namespace

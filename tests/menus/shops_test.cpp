@@ -4,6 +4,7 @@
 #include "game/menus/shops/legendary_shop.h"
 #include "support/stage_test.h"
 
+#include <climits>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -147,6 +148,29 @@ TEST_F(Shops, TheLimitBreaksCapsFollowThePerksAndStopThere) {
     EXPECT_THAT(shown, HasSubstr("50 / 50"));
     EXPECT_THAT(shown, HasSubstr("0 / 30"));
     EXPECT_THAT(shown, HasSubstr("It can't get any better"));
+}
+
+TEST_F(Shops, CountsNearTheLargestIntStopThereInsteadOfWrappingRound) {
+    enter(10);
+    knight().coinSpended = INT_MAX - 5;
+    play("click Upgrades\nwait 1.5\nclick Health/Buy");
+    EXPECT_EQ(knight().coinSpended, INT_MAX);
+
+    for (const int healthLevel : {INT_MAX, INT_MAX / 50 + 1}) {
+        knight().healthLevel = healthLevel;
+        game().selectedCharacterA = game().selectedCharacterB = 0;
+        open();
+        EXPECT_EQ(member().maxHealth, INT_MAX) << healthLevel;
+        EXPECT_EQ(member().health, INT_MAX) << healthLevel;
+    }
+
+    choose(Area::Extra, 1, 4);
+    progress().newGameHealth = INT_MAX;
+    progress().newGamePower = INT_MIN;
+    lobby();
+    const std::string shown = play(secret("LimitBreak") + "\nwait 1.5\ntexts");
+    EXPECT_THAT(shown, HasSubstr("0 / 50"));
+    EXPECT_THAT(shown, HasSubstr("0 / 0"));
 }
 
 TEST_F(Shops, APolishedTreasureCostsFiveMillionOnceAndLastsARestart) {

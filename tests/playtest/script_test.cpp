@@ -30,6 +30,18 @@ TEST_F(Script, ALineThatFailsIsNamedWithItsCause) {
                         AllOf(HasSubstr("script:2: " + failure.first), HasSubstr(failure.second))));
 }
 
+TEST_F(Script, ASetOnARecordWritesTheFieldsNamedAndFillsAnEmptySlot) {
+    EXPECT_NO_THROW(play(R"(
+        set GameManager.gameData {"coinData": 40, "keyData": 3}
+        set GameManager.gameData {"keyData": 7}
+        expect GameManager.gameData {"coinData": 40, "keyData": 7}
+        set GameManager.characterSlots.2 {"Name": "Pip", "Level": 4}
+        set GameManager.characterSlots.2 {"Class": 1, "ringDatas": ["Pebble"]}
+        expect GameManager.characterSlots.2 {"Name": "Pip", "Level": 4, "Class": 1, "ringDatas": ["Pebble"]}
+        set GameManager.characterSlots.2 null
+        expect GameManager.characterSlots.2 null)"));
+}
+
 TEST_F(Script, TheSameSeedAndScriptGiveTheSameOutput) {
     const auto output = [&](std::uint64_t seed) {
         options.seed = seed;

@@ -70,6 +70,21 @@ TEST_F(ParticlesTest, WindAndScaleActOnLiveParticles) {
     EXPECT_NEAR(first_of(system).size.x, 2, 0.01);
 }
 
+TEST_F(ParticlesTest, AForceFieldPullsLiveParticlesInUntilItIsSwitchedOff) {
+    const Ref<Particles> system = make("burst: 1, lifetime: 10, world_space: true");
+    const auto field = spawn("{at: [10, 0], ParticleField: {strength: 4}}")->get<ParticleField>();
+    spawn("{at: [0, 50], ParticleField: {strength: 100, radius: 20}}");
+    run_seconds(1);
+    EXPECT_NEAR(first_of(system).position.x, 2, 0.1) << "half of four units a second, each second";
+    EXPECT_EQ(first_of(system).position.y, 0) << "out of the other field's reach";
+
+    field->set_enabled(false);
+    const float x = first_of(system).position.x;
+    run_seconds(1);
+    EXPECT_NEAR(first_of(system).position.x - x, 4, 0.1) << "it flies on as it was flung, pulled no further";
+    EXPECT_EQ(first_of(system).position.y, 0);
+}
+
 TEST_F(ParticlesTest, LeavesBeadsAlongAMoveButNotAlongAJump) {
     const Ref<Particles> system = make("loop: true, world_space: true, rate_per_unit: 1, lifetime: 10");
     run_frames(1);

@@ -1,11 +1,14 @@
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
 #include "engine/render/backend/atlas_space.h"
 #include "engine/render/backend/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "game/core/camera/camera_letter_box.h"
+#include "playtest/temporary_folder.h"
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +61,23 @@ private:
     std::vector<std::string> folders_before_ = content::folders();
     glm::ivec2 size_before_ = screen::size();
 };
+
+TEST_F(RenderTest, EveryPictureThatCantBeDrawnIsFoundBeforeItIsShown) {
+    const playtest::TemporaryFolder scratch;
+    const std::string flag = files::read(content::find_file("art/flag.svg")).value();
+    // Cut inside an attribute, and cut before the end of the first tag: that one loads, and fails only when drawn.
+    for (const std::size_t cut : {std::size_t(40), flag.find('>')}) {
+        SCOPED_TRACE(cut);
+        files::replace(scratch.path() / fmt::format("art/cut{}.svg", cut), flag.substr(0, cut));
+        content::set_folders({content::default_folder() + "/../tests/render/content", scratch.path().string()});
+        EXPECT_THAT(undrawable_pictures(),
+                    testing::UnorderedElementsAre(testing::HasSubstr(fmt::format("cut{}.svg", cut)),
+                                                  testing::HasSubstr("sizeless.svg")));
+        std::filesystem::remove(scratch.path() / fmt::format("art/cut{}.svg", cut));
+    }
+    files::replace(scratch.path() / "art/unclosed.svg", flag.substr(0, flag.find('>')));
+    EXPECT_NO_THROW(Picture::named("unclosed"));
+}
 
 TEST_F(RenderTest, PicturesTellTheirMeasuresAndTheirFaults) {
     const Picture flag = Picture::named("flag");
@@ -163,6 +183,45 @@ TEST_F(RenderTest, BackdropsCoverTheViewWhereverItGoes) {
         EXPECT_EQ(count(black), 0);
         for (int x = 0; x < shot.size.x; ++x) ASSERT_EQ(shot.at(x, shot.size.y - 1).r, 255) << x;
     }
+}
+
+TEST_F(RenderTest, BackdropsRollAndZoomWithTheCamera) {
+    spawn("Backdrop: {image: flag, color: 80ffff, fit: Tile, height: 0.37, parallax: [0.3, 0.3]}");
+    spawn("Backdrop: {image: frame, fit: Bottom, height: 0.3, parallax: [0.5, 0.5], order: -99}");
+    const auto red_rows = [&] {
+        int top = 0, bottom = 0;
+        for (int x = 0; x < shot.size.x; ++x) {
+            top += shot.at(x, 0).r == 255;
+            bottom += shot.at(x, shot.size.y - 1).r == 255;
+        }
+        return std::pair(top, bottom);
+    };
+    camera->set_position({0, 0, -35});
+    shoot();
+    const Bitmap upright = shot;
+    EXPECT_EQ(red_rows().second, shot.size.x);
+
+    for (const float roll : {45.f, 90.f, 180.f, 270.f, 360.f}) {
+        camera->set_local_rotation({0, 0, roll});
+        shoot();
+        EXPECT_EQ(count(black), 0) << roll;
+    }
+    int alike = 0;
+    for (std::size_t at = 0; at < shot.pixels.size(); ++at) alike += shot.pixels[at] == upright.pixels[at];
+    EXPECT_GT(alike, int(shot.pixels.size()) * 95 / 100) << "a whole roll comes back round";
+
+    camera->set_local_rotation({0, 0, 180});
+    shoot();
+    EXPECT_EQ(red_rows().first, shot.size.x) << "upside down, the ground's edge is at the top";
+
+    camera->set_local_rotation({0, 0, 0});
+    camera->set_position({0, 0, -150});
+    shoot();
+    EXPECT_EQ(count(black), 0);
+    EXPECT_EQ(red_rows().second, shot.size.x) << "zoomed out, the layer still meets the edge";
+    int tall = 0;
+    for (int y = 0; y < shot.size.y; ++y) tall += shot.at(shot.size.x / 2, y) != upright.at(shot.size.x / 2, y);
+    EXPECT_GT(tall, shot.size.y / 4) << "and what it shows has shrunk";
 }
 
 TEST_F(RenderTest, AGradientTakesOnTheCamerasFlash) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text/font.h"
 #include "support/world_test.h"
 
+#include <ctime>
 #include <fstream>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@ protected:
     Terms() {
         std::filesystem::create_directories(folder_ / "text");
         std::ofstream(folder_ / "text/en.yaml") << "Language: English\nHello: Hello\nStory: |\n  {[Name]} sinks.\n  "
-                                                   "{[Name]} has {[Amount]}.\n";
+                                                   "{[Name]} has {[Amount]}.\nStamp: Made in {[Year]}\n";
         std::ofstream(folder_ / "text/sq.yaml") << "Language: Squid\nHello: Blub\n";
         content::set_folders({folder_});
         store::open(folder_ / "saves");
@@ -33,6 +34,17 @@ private:
 TEST_F(Terms, PlaceholdersAreFilledAndABlockHasNoEmptyLastLine) {
     const List<std::string> expected{"Kim sinks.", "Kim has 5."};
     EXPECT_EQ(text::lines("Story", {{"Name", "Kim"}, {"Amount", 5}}), expected);
+}
+
+TEST_F(Terms, TheYearIsTheCalendarsUnlessATestSetsOne) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(text::get("Stamp"), fmt::format("Made in {}", local.tm_year + 1900));
+    text::set_year(1999);
+    EXPECT_EQ(text::get("Stamp"), "Made in 1999");
+    world::reset();
+    EXPECT_EQ(text::get("Stamp"), fmt::format("Made in {}", local.tm_year + 1900));
 }
 
 TEST_F(Terms, AnUnknownTermIsAnErrorInContentAndInCode) {

@@ -18,6 +18,19 @@ const world::System animators(world::Phase::Animators, [] {
 
 DESCRIBE(Animator, clips, first_state, speed, real_time, cross_fade, play, state, time)
 
+float Animator::length(const std::string& state) const {
+    const Clip* clip = clips.find(state);
+    if (!clip) throw GameError(fmt::format("'{}' has no clip '{}'", path(), state));
+    return clip->length;
+}
+
+Wait Animator::end_of_clip() const {
+    return until([animator = Ref<Animator>(this), play = plays_, pass = passes_] {
+        if (!animator || !animator->clip_ || animator->plays_ != play || animator->passes_ != pass) return true;
+        return !animator->clip_->loop && animator->time_ + slack >= animator->clip_->length;
+    });
+}
+
 void Animator::cross_fade(const std::string& state, float seconds) {
     const Clip* clip = clips.find(state);
     if (!clip) throw GameError(fmt::format("'{}' has no clip '{}'", path(), state));
@@ -54,7 +67,7 @@ void Animator::advance() {
     pose_figure();
     if (play != plays_ || passed == 0) return;
 
-    for (; clip_->loop && time_ + slack >= clip_->length; time_ -= clip_->length, next_cue_ = 0)
+    for (; clip_->loop && time_ + slack >= clip_->length; time_ -= clip_->length, next_cue_ = 0, ++passes_)
         if (!fire_cues(clip_->length)) return;
     if (fire_cues(time_) && !clip_->next.empty() && time_ + slack >= clip_->length)
         cross_fade(clip_->next, clip_->next_fade);

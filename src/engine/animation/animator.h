@@ -21,6 +21,11 @@ public:
     std::string state() const { return clip_ ? clip_->name : std::string(); }
     /// Seconds into the playing clip.
     float time() const { return float(time_); }
+    /// A clip's length in its own seconds; at a `speed` of 2 it plays in half of that.
+    float length(const std::string& state) const;
+    /// `co_await` it: until the clip playing now has reached its end (a looping one, the end of this pass), or another
+    /// has begun, or the animator has gone off. With no clip it goes straight on.
+    Wait end_of_clip() const;
 
     /// The engine's call, once a frame.
     void advance();
@@ -36,6 +41,7 @@ private:
     double time_ = 0;
     std::size_t next_cue_ = 0;
     unsigned plays_ = 0;
+    unsigned passes_ = 0; ///< of a looping clip
 
     std::vector<float> faded_from_; ///< for each curve, the value that it had when the clip began
     float fade_length_ = 0, fade_time_ = 0;

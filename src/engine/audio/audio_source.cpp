@@ -49,7 +49,21 @@ void AudioSource::on_after_frame() {
 void AudioSource::move_to(double seconds) {
     const double length = clip.length();
     position_ = loop ? std::fmod(seconds, length) : std::min(seconds, length);
-    if (position_ == length) playing_ = {};
+    if (position_ < length) return;
+    playing_ = clip = {};
+    position_ = 0;
+}
+
+Wait AudioSource::passes(float mark) const {
+    return until([source = Ref<AudioSource>(const_cast<AudioSource*>(this)), mark, piece = playing_, jumps = jumps_,
+                  reached = position_]() mutable {
+        if (!source || !source->is_playing() || source->playing_ != piece) return true;
+        // A seek counts as a start afresh; only a position that falls without one has looped.
+        const bool looped = source->jumps_ == jumps && source->position_ < reached;
+        jumps = source->jumps_;
+        reached = source->position_;
+        return looped || source->position_ > mark;
+    });
 }
 
 } // namespace engine

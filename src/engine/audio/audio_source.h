@@ -9,7 +9,7 @@ namespace engine {
 /// It keeps its own time, in real seconds x pitch, so the game runs the same without a sound device.
 class AudioSource : public Component {
 public:
-    Sound clip; ///< changing it stops the one that plays
+    Sound clip; ///< changing it stops the one that plays. A clip that doesn't loop is gone once it has played out
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -24,8 +24,11 @@ public:
     void play_once(Sound sound, float volume_scale = 1);
 
     bool is_playing() const { return playing_ && playing_ == clip; }
-    /// Seconds into the clip. A clip that has played to its end stays there.
+    /// Seconds into the clip; 0 once one that doesn't loop has played out, and while none plays.
     float time() const { return float(position_); }
+    /// Until the clip has passed a mark, in seconds: also when it loops past the mark, is changed or stopped, or ends
+    /// before it. With no clip playing it goes straight on.
+    Wait passes(float mark) const;
 
 private:
     friend class Mixer;

@@ -43,6 +43,14 @@ const SampleBuffer& Mixer::samples_of(Sound sound) {
 }
 
 void Mixer::play_shot(const AudioSource& source, Sound sound, float volume_scale) {
+    if (sound.is_music()) {
+        // Decoding a whole piece takes a good part of a second: it streams, on the feeding thread.
+        auto stream = std::make_shared<Stream>(sound.file(), 0);
+        stream->set(source.volume * volume_scale, source.pitch, false);
+        const std::lock_guard lock(tracks_mutex_);
+        tracks_.push_back({&source, 0, std::move(stream), true, volume_scale});
+        return;
+    }
     const double now = timing::real_now();
     const auto is_twin = [&](const Shot& shot) { return shot.sound == sound && shot.source.get() == &source; };
     for (Shot& shot : shots_)
@@ -62,6 +70,8 @@ void Mixer::play_shot(const AudioSource& source, Sound sound, float volume_scale
 
 void Mixer::stop_shots(const AudioSource& source) {
     shots_.remove_if([&](const Shot& shot) { return shot.source.get() == &source; });
+    const std::lock_guard lock(tracks_mutex_);
+    std::erase_if(tracks_, [&](const Track& track) { return track.one_shot && track.source.get() == &source; });
 }
 
 void Mixer::follow_sources() {
@@ -70,15 +80,19 @@ void Mixer::follow_sources() {
 
     const std::lock_guard lock(tracks_mutex_);
     std::erase_if(tracks_, [](const Track& track) {
+        if (track.one_shot) return !track.source || track.stream->ended();
         return !track.source || !track.source->is_playing() || track.source->jumps_ != track.jumps;
     });
+    for (const Track& track : tracks_)
+        if (track.one_shot) track.stream->set(track.source->volume * track.volume_scale, track.source->pitch, false);
     each<AudioSource>([this](AudioSource& source) {
         if (source.is_playing()) follow_clip(source);
     });
 }
 
 void Mixer::follow_clip(AudioSource& source) {
-    auto track = std::ranges::find(tracks_, &source, [](const Track& known) { return known.source.get(); });
+    auto track = std::ranges::find_if(
+        tracks_, [&](const Track& known) { return !known.one_shot && known.source.get() == &source; });
     if (track == tracks_.end())
         track = tracks_.insert(track,
                                {source, source.jumps_, std::make_shared<Stream>(source.clip.file(), source.position_)});

@@ -39,6 +39,9 @@ private:
         Ref<AudioSource> source;
         unsigned jumps;
         std::shared_ptr<Stream> stream;
+        /// A piece played once over the clip, decoded as it goes like the clip, so that its start holds nothing up.
+        bool one_shot = false;
+        float volume_scale = 1;
     };
 
     const SampleBuffer& samples_of(Sound sound);

@@ -58,6 +58,7 @@ void Stream::feed() {
     }
     if (queue_.empty()) {
         position_ = file_->length();
+        ended_ = true;
         return;
     }
     if (!was_playing) alSourcePlay(voice_.id());

@@ -52,6 +52,8 @@ public:
     void feed();
     /// Seconds into the file of what is being heard.
     double position() const { return position_; }
+    /// Whether it has played out, not looping. Until its first feed it has not.
+    bool ended() const { return ended_; }
 
 private:
     bool queue_next();
@@ -66,6 +68,7 @@ private:
     Voice voice_;                    // after the buffers, which can't be deleted while it holds them
     std::atomic<bool> loop_ = false;
     std::atomic<double> position_;
+    std::atomic<bool> ended_ = false;
 };
 
 } // namespace engine

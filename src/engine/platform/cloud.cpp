@@ -64,7 +64,9 @@ bool synchronize() {
         const bool sending = !texts.empty();
         if (std::optional<Texts> stored = read_texts(file))
             texts.merge(*stored);
-        else if (sending)
+        else if (!sending)
+            return false; // nothing was fetched, and nothing was sent
+        else
             fs::rename(file, files::unused_name(file, "unreadable"));
         if (sending) files::replace(file, nlohmann::json(texts).dump(2) + "\n");
         state.fetched = std::move(texts);

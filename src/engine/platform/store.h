@@ -10,7 +10,8 @@ namespace engine::store {
 
 std::filesystem::path default_folder();
 
-/// Reads the store of a folder (empty: the default one). An unreadable file is set aside and its backup is used.
+/// Reads the store of a folder (empty: the default one). An unreadable file, or one far bigger than a save, is set
+/// aside and its backup is used. A `GameError` when another copy of the game has the folder open.
 void open(const std::filesystem::path& folder);
 /// Makes a last attempt at what is still unwritten, and forgets everything.
 void close();
@@ -25,6 +26,9 @@ void erase(const std::string& key);
 /// Gives `fallback` for a key that is missing or holds something else.
 int get_int(const std::string& key, int fallback = 0);
 void set_int(const std::string& key, int value);
+
+/// What the last good copy of the file (the backup, as it was when opened) holds under a key; null for nothing.
+Data last_good(const std::string& key);
 
 /// Has the file copied, as it was when opened, before anything is written over it. For those who find it damaged.
 void keep_copy();

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A layer of scenery that travels with the view, and so covers it wherever the camera goes.
+/// A layer of scenery that travels with the view, and so covers it wherever the camera goes. It rolls with the camera,
+/// and grows or shrinks with its distance as far as its parallax says.
 class Backdrop : public Graphic {
 public:
     enum class Fit {
@@ -36,6 +37,8 @@ public:
 private:
     void on_start() override;
     Color flash() const;
+    /// Its size on the screen from a camera so far away, against the usual distance.
+    float zoom(float distance) const;
 
     std::optional<Color> calm_background_;
 };

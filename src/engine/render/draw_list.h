@@ -45,8 +45,8 @@ struct Outline {
 /// Collects what one camera shows. Whatever lies outside the view is dropped as it comes in.
 class DrawList {
 public:
-    /// Starts a frame. The projection is Camera::projection.
-    void reset(const glm::mat4& projection, vec3 eye, float aspect);
+    /// Starts a frame. The projection is Camera::projection; `roll` is the camera's turn about z.
+    void reset(const glm::mat4& projection, vec3 eye, float aspect, float roll = 0);
 
     /// Starts a group. Groups are drawn by order, then from far to near; inside one, in the sequence of the calls.
     void begin(Pass pass, int order, const glm::mat4& model = glm::mat4{1});
@@ -69,8 +69,9 @@ public:
 
     /// Bounds, in the present local space, of the part of its z = 0 plane that is in view.
     Bounds visible_area() const;
-    /// Where the camera stands.
+    /// Where the camera stands, and its turn about z in degrees.
     vec3 eye() const { return eye_; }
+    float roll() const { return roll_; }
 
     /// For the renderer, once all is collected: the runs of Pass::Screen, or of the others, in drawing order.
     std::span<const QuadRun> sorted_runs(Pass pass);
@@ -85,6 +86,7 @@ private:
     glm::mat4 world_projection_{1};
     glm::mat4 canvas_projection_{1};
     vec3 eye_{0};
+    float roll_ = 0;
 
     Pass pass_ = Pass::World;
     glm::mat4 local_to_view_{1};

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/content/library.h"
+#include "engine/render/backend/bitmap.h"
 #include "engine/render/picture_file.h"
 
 #include <fmt/core.h>
@@ -24,6 +25,18 @@ Picture Picture::named(const std::string& name, const Reader& reader) {
     Picture picture;
     picture.file_ = &file;
     return picture;
+}
+
+std::vector<std::string> undrawable_pictures() {
+    std::vector<std::string> errors;
+    for (const std::string& name : content::list_files("art", ".svg")) {
+        try {
+            PictureFile(path_of(name)).paint();
+        } catch (const std::exception& error) {
+            errors.emplace_back(error.what());
+        }
+    }
+    return errors;
 }
 
 bool Picture::exists(const std::string& name) {

@@ -35,6 +35,10 @@ private:
     const PictureFile* file_ = nullptr;
 };
 
+/// Reads and draws every picture of the content once, and names those that can't be drawn: without this, a broken
+/// one is found only when it is first shown.
+std::vector<std::string> undrawable_pictures();
+
 void read_value(Picture& value, const Data& data, const Reader& reader);
 Data write_value(const Picture& value);
 

@@ -73,7 +73,7 @@ public:
         for (const Ref<Camera>& camera : cameras) draw_camera(*camera, {framebuffer, camera->pixel_area()});
 
         // The list is the main camera's by now, as that is the last to show the world.
-        if (!main) collect(glm::mat4{0}, vec3(0), whole.area);
+        if (!main) collect(glm::mat4{0}, Pose{}, whole.area);
         draw_pass(Pass::Screen, {framebuffer, canvas_area()});
         return draw_calls_;
     }
@@ -93,8 +93,8 @@ private:
         atlas_.load(artworks);
     }
 
-    void collect(const glm::mat4& projection, vec3 eye, const Bounds& area) {
-        list_.reset(projection, eye, area.size().x / area.size().y);
+    void collect(const glm::mat4& projection, const Pose& pose, const Bounds& area) {
+        list_.reset(projection, pose.position, area.size().x / area.size().y, pose.angle);
         for (Component* drawable : world::find_components(type_of<Drawable>()))
             drawable->guarded([&] { static_cast<Drawable*>(drawable)->draw(list_); });
     }
@@ -102,7 +102,7 @@ private:
     void draw_camera(const Camera& camera, const Surface& surface) {
         if (!camera.shows_world) return surface.clear(camera.background);
         const Pose& pose = camera.object().drawn_pose();
-        collect(camera.projection(pose), pose.position, surface.area);
+        collect(camera.projection(pose), pose, surface.area);
 
         // Each filter reads what the step before it drew aside; the last step draws on the surface itself.
         const std::vector<FilterPass::Settings> filters = filters_of(camera);

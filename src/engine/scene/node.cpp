@@ -143,7 +143,7 @@ void Node::set_parent(Node* parent, bool keep_world_pose) {
         for (int axis = 0; axis < 3; ++axis)
             if (outer[axis] != 0) object_->scale_[axis] = before.scale[axis] / outer[axis];
         set_position(before.position);
-        set_angle(before.angle);
+        keep_world_turn(before);
     }
     object_->moved_on_step_ = object_->turned_on_step_ = -1;
     Lifecycle::refresh(*object_);

@@ -128,6 +128,9 @@ private:
     friend class AnyRef;
     friend struct Lifecycle;
 
+    /// After a change of parent: turns it so that it faces in the world as it did in `before`.
+    void keep_world_turn(const Pose& before);
+
     AnyRef self_;
     std::uint64_t serial_;
     Node* copy_ = nullptr; ///< its counterpart while it is being cloned

@@ -19,8 +19,11 @@ struct detail::Run {
 
     Wait::Kind kind = Wait::Kind::GameTime;
     std::int64_t since_frame = 0;
-    double due_time = 0;
+    /// When the timed wait is up; `due_time` less the slack.
+    double due_time = 0, due_exactly = 0;
     std::function<bool()> condition;
+    /// Set while the routine runs on from a timed wait that has ended, until its next wait.
+    bool after_timed_wait = false;
 };
 
 namespace {
@@ -40,9 +43,10 @@ void resume_due(std::vector<std::shared_ptr<Run>>& runs) {
     for (std::size_t next = 0; next < count; ++next) {
         std::shared_ptr<Run> run = std::move(runs[next]);
         if (!run->alive()) continue;
-        if (run->due())
+        if (run->due()) {
+            run->after_timed_wait = run->kind == Wait::Kind::GameTime || run->kind == Wait::Kind::RealTime;
             Run::resume(std::move(run));
-        else
+        } else
             runs[kept++] = std::move(run);
     }
     runs.erase(runs.begin() + long(kept), runs.begin() + long(count));
@@ -81,12 +85,26 @@ void Run::resume(std::shared_ptr<Run> run) {
     }
 }
 
+bool Wait::await_ready() const {
+    if (kind_ != Kind::Condition || !condition_()) return false;
+    if (running) running->after_timed_wait = false;
+    return true;
+}
+
 void Wait::await_suspend(std::coroutine_handle<> routine) {
-    running->waiting = routine;
-    running->kind = kind_;
-    running->since_frame = timing::frame_count();
-    running->due_time = (kind_ == Kind::RealTime ? timing::real_now() : timing::now()) + duration_ - slack;
-    running->condition = std::move(condition_);
+    Run& run = *running;
+    const bool timed = kind_ == Kind::GameTime || kind_ == Kind::RealTime;
+    // A timed wait straight after another of its kind counts from when that one was due, so that a loop of short
+    // waits keeps time however the frames fall. It still lasts a frame at least.
+    const bool chained = timed && run.after_timed_wait && run.kind == kind_;
+    const double now = kind_ == Kind::RealTime ? timing::real_now() : timing::now();
+    run.waiting = routine;
+    run.kind = kind_;
+    run.since_frame = timing::frame_count();
+    run.due_exactly = (chained ? std::min(run.due_exactly, now) : now) + duration_;
+    run.due_time = run.due_exactly - slack;
+    run.condition = std::move(condition_);
+    run.after_timed_wait = false;
 }
 
 Wait seconds(float duration) {
@@ -123,7 +141,10 @@ void RoutineHandle::stop() {
 }
 
 RoutineHandle Component::start(Routine routine) {
-    if (!active()) return {};
+    if (!active()) {
+        blame(GameError("a routine was started while the object is switched off"));
+        return {};
+    }
     const auto run = std::make_shared<Run>(std::move(routine), *this);
     Run::resume(run);
     return RoutineHandle(run);

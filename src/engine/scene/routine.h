@@ -20,7 +20,7 @@ public:
     Wait(Kind kind, float duration, std::function<bool()> condition = {})
         : kind_(kind), duration_(duration), condition_(std::move(condition)) {}
 
-    bool await_ready() const { return kind_ == Kind::Condition && condition_(); }
+    bool await_ready() const;
     void await_suspend(std::coroutine_handle<> routine);
     void await_resume() const {}
 
@@ -30,7 +30,8 @@ private:
     std::function<bool()> condition_;
 };
 
-/// Game time. Like every timed wait it lasts at least one frame.
+/// Game time. Like every timed wait it lasts at least one frame. One that follows straight on another timed wait of
+/// the same clock counts from when that one was due, so that a loop of short waits keeps time at any frame rate.
 Wait seconds(float duration);
 Wait real_seconds(float duration);
 Wait next_frame();

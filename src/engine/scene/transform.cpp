@@ -28,7 +28,54 @@ template <class T> bool moves_on_step(std::int64_t& stamp, T& movement) {
     return stamp >= 0;
 }
 
+/// The turn in a pose, with its scale and mirroring taken out. An axis of scale 0 is found from the other two.
+mat3 turn_of(const Pose& pose) {
+    mat3 turn = pose.basis;
+    int flat_axis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float length = glm::length(turn[axis]);
+        if (length > 1e-12f)
+            turn[axis] /= pose.scale[axis] < 0 ? -length : length;
+        else
+            flat_axis = axis;
+    }
+    if (flat_axis >= 0) turn[flat_axis] = glm::cross(turn[(flat_axis + 1) % 3], turn[(flat_axis + 2) % 3]);
+    return turn;
+}
+
+bool upright(const mat3& turn) {
+    return std::abs(turn[2].z - 1) < 1e-6f;
+}
+
+/// Degrees about x, y and z that `rotation_matrix` turns into this one.
+vec3 angles_of(const mat3& turn) {
+    const float sin_x = std::clamp(-turn[2][1], -1.0f, 1.0f);
+    const float x = to_degrees(std::asin(sin_x));
+    if (std::abs(sin_x) > 0.9999f) return {x, to_degrees(std::atan2(-turn[0][2], turn[0][0])), 0};
+    return {x, to_degrees(std::atan2(turn[2][0], turn[2][2])), to_degrees(std::atan2(turn[0][1], turn[1][1]))};
+}
+
 } // namespace
+
+void Node::keep_world_turn(const Pose& before) {
+    const Object* parent = object_->parent_;
+    const mat3 world = turn_of(before), outer = parent ? turn_of(parent->pose()) : mat3(1);
+    if (upright(world) && upright(outer)) {
+        // No tilt on either side: the turn about z is all there is, and it stays exact.
+        set_local_rotation({0, 0, object_->rotation_.z});
+        return set_angle(before.angle);
+    }
+    // Within a mirrored parent the same world turn reads mirrored.
+    const vec3 outer_scale = parent ? parent->pose().scale : vec3(1);
+    mat3 local = glm::transpose(outer) * world;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if ((outer_scale[row] < 0) != (outer_scale[column] < 0)) local[column][row] = -local[column][row];
+    vec3 degrees = angles_of(local);
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::abs(degrees[axis]) < 1e-4f) degrees[axis] = 0;
+    set_local_rotation(degrees);
+}
 
 void Object::moved() {
     // A stale object has only stale descendants.

@@ -79,12 +79,18 @@ std::vector<vec3> jolts(const Shake& shake, float duration) {
 Tween shake_channel(Target target, const Channel& channel, const Shake& shake, float duration) {
     Object& object = target->object();
     const auto apply = [&object, &channel, offsets = jolts(shake, duration),
+                        snapped = shake.snap ? shake.strength : vec3(0),
                         rest = std::shared_ptr<Rest>()](float progress, bool first) mutable {
         if (first) rest = rest_of(object, channel);
         const float place = clamp01(progress) * float(offsets.size() - 1);
         const auto index = std::min(std::size_t(place), offsets.size() - 2);
         const float fraction = eased(Ease::OutQuad, place - float(index));
-        channel.set(object, rest->value + blend(offsets[index], offsets[index + 1], fraction));
+        vec3 value = rest->value + blend(offsets[index], offsets[index + 1], fraction);
+        // The end is where it began, whole or not.
+        if (progress < 1)
+            for (int axis = 0; axis < 3; ++axis)
+                if (snapped[axis] != 0) value[axis] = std::round(value[axis]);
+        channel.set(object, value);
     };
     return Tween(object, duration, apply).ease(Ease::Linear);
 }
@@ -117,6 +123,10 @@ Tween move_local_x(Target target, float to, float duration) {
 
 Tween move_local_y(Target target, float to, float duration) {
     return animate(target, local_position, Y, Goal::Absolute, vec3(to), duration);
+}
+
+Tween move_local_z(Target target, float to, float duration) {
+    return animate(target, local_position, Z, Goal::Absolute, vec3(to), duration);
 }
 
 Tween move_local_by(Target target, Point offset, float duration) {

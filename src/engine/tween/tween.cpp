@@ -128,6 +128,23 @@ void Tween::kill() const {
     with([](State& state) { state.ended = true; });
 }
 
+Wait Tween::operator co_await() const {
+    return until([state = state_] {
+        const auto alive = state.lock();
+        return !alive || !alive->alive();
+    });
+}
+
+float Tween::time_scale() const {
+    const auto state = state_.lock();
+    return state ? state->speed : 0;
+}
+
+void tween::kill_transform(Target target) {
+    for (const auto& state : tweens)
+        if (state->target && state->target.node() == &target->object()) state->ended = true;
+}
+
 void tween::kill(Target target) {
     for (const auto& state : tweens)
         if (state->target && &state->target.node()->object() == &target->object()) state->ended = true;

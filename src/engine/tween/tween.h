@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/tween/ease.h"
 
 #include <functional>
@@ -38,6 +39,10 @@ public:
     /// Jumps to its end, and calls the completion callback.
     void complete() const;
     void kill() const;
+    /// `co_await` it to wait for its end: completed, killed, or its target gone. One that loops for ever never ends.
+    Wait operator co_await() const;
+    /// Its own time scale.
+    float time_scale() const;
 
 private:
     template <class Change> Tween with(Change change) const;
@@ -56,6 +61,7 @@ Tween move_z(Target target, float to, float duration);
 Tween move_local(Target target, Point to, float duration);
 Tween move_local_x(Target target, float to, float duration);
 Tween move_local_y(Target target, float to, float duration);
+Tween move_local_z(Target target, float to, float duration);
 Tween move_local_by(Target target, Point offset, float duration);
 
 Tween scale(Target target, float to, float duration);
@@ -79,6 +85,8 @@ struct Shake {
     int vibrato = 10;      ///< jolts per second
     float randomness = 90; ///< degrees off the opposite direction
     bool fade_out = true;
+    /// Each shaken axis stands on whole units while it shakes.
+    bool snap = false;
 };
 Tween shake_position(Target target, const Shake& shake, float duration);
 Tween shake_rotation(Target target, const Shake& shake, float duration);
@@ -92,8 +100,16 @@ template <class T> Tween field(Target owner, T& value, std::type_identity_t<T> t
 }
 /// Any number, handed to a function for as long as `owner` exists.
 Tween number(Target owner, float from, float to, float duration, std::function<void(float)> write);
-/// Types a text into a field of `owner`; what isn't typed yet shows as random letters and digits if `scramble`.
-Tween type_into(Target owner, std::string& text, std::string to, float duration, bool scramble = true);
+/// Wrapped round the characters of a scramble that have not settled yet, so they are drawn faint in the accent colour.
+inline constexpr std::string_view scramble_tint_open = "<color=#7FF3FF8C>", scramble_tint_close = "</color>";
+/// What stands where a typed text isn't typed yet: nothing, random letters and digits (title cards), or random
+/// printable characters of any kind (story lines).
+enum class Scramble { None, LettersAndDigits, Printable };
+/// Types a text into a field of `owner`. Tags are kept whole, and line breaks stand from the start when it scrambles.
+Tween type_into(Target owner, std::string& text, std::string to, float duration, Scramble scramble);
+inline Tween type_into(Target owner, std::string& text, std::string to, float duration, bool scramble = true) {
+    return type_into(owner, text, std::move(to), duration, scramble ? Scramble::LettersAndDigits : Scramble::None);
+}
 
 // For any component with a field of that name.
 template <class T> Tween color(const Ref<T>& graphic, Color to, float duration) {
@@ -111,9 +127,15 @@ template <class T> Tween fill(const Ref<T>& image, float to, float duration) {
 template <class T> Tween type(const Ref<T>& label, std::string to, float duration, bool scramble = true) {
     return type_into(label, label->text, std::move(to), duration, scramble);
 }
+template <class T> Tween type(const Ref<T>& label, std::string to, float duration, Scramble scramble) {
+    return type_into(label, label->text, std::move(to), duration, scramble);
+}
 
 /// Ends the tweens of an object and of its components where they stand.
 void kill(Target target);
+/// Ends only the tweens of an object's transform (moves, turns, scales, shakes); fades and other component tweens go
+/// on.
+void kill_transform(Target target);
 
 } // namespace tween
 } // namespace engine

@@ -12,8 +12,8 @@ Color* color_of(Component& component) {
 
 } // namespace
 
-DESCRIBE(Tweener, kind, by, to, tint, duration, delay, ease, loops, style, real_time, physics_step, auto_play, replay,
-         on_complete, play, pause, rewind, restart, set_speed)
+DESCRIBE(Tweener, kind, by, to, tint, duration, delay, ease, loops, style, real_time, physics_step, time_scale,
+         auto_play, replay, on_complete, play, pause, rewind, restart, set_speed, set_physics_step, playing)
 
 void Tweener::on_enable() {
     if (auto_play && (replay || !restore_)) restart();
@@ -50,7 +50,8 @@ Tween Tweener::make() {
 
 void Tweener::play() {
     if (restore_) return tween_.play();
-    tween_ = make().delay(delay).loops(loops, style).real_time(real_time).on_physics_step(physics_step).speed(speed_);
+    tween_ =
+        make().delay(delay).loops(loops, style).real_time(real_time).on_physics_step(physics_step).speed(time_scale);
     tween_.on_complete([this] { on_complete(); });
 }
 
@@ -68,8 +69,16 @@ void Tweener::restart() {
     play();
 }
 
-void Tweener::set_speed(float time_scale) {
-    tween_.speed(speed_ = time_scale);
+void Tweener::on_frame() {
+    tween_.speed(time_scale).on_physics_step(physics_step);
+}
+
+void Tweener::set_speed(float scale) {
+    tween_.speed(time_scale = scale);
+}
+
+void Tweener::set_physics_step(bool on) {
+    tween_.on_physics_step(physics_step = on);
 }
 
 } // namespace engine

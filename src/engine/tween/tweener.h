@@ -20,7 +20,10 @@ public:
     Ease ease = Ease::OutQuad;
     int loops = 1; ///< -1 is for ever
     Loop style = Loop::BackAndForth;
-    bool real_time = false, physics_step = false;
+    bool real_time = false;
+    /// Read and written live: a change applies from the next frame, and the tween keeps its progress.
+    bool physics_step = false;
+    float time_scale = 1;
     bool auto_play = true;
     /// Plays from its start each time that the object is switched on, not only the first.
     bool replay = false;
@@ -31,15 +34,18 @@ public:
     void rewind();
     void restart();
     void set_speed(float time_scale);
+    void set_physics_step(bool on);
+    /// Whether its tween runs: played and not yet at its end.
+    bool playing() const { return tween_.alive(); }
 
 private:
     void on_enable() override;
+    void on_frame() override;
     Tween make();
     Component& coloured() const;
 
     Tween tween_;
     std::function<void()> restore_;
-    float speed_ = 1;
 };
 
 } // namespace engine

@@ -14,27 +14,49 @@ std::string slot_key(int number) {
     return fmt::format("characterData{}", number);
 }
 
-/// A damaged record is mended, here and in the store; one that is no record at all counts as missing.
-template <class Record> std::optional<Record> load_record(const std::string& key) {
-    if (!store::has(key)) return std::nullopt;
-    const Data stored = store::get(key);
-    const Checked<Record> checked(stored);
-    if (!checked.damaged) return checked.record;
+// The progress record was missing from a save whose last good copy has it: the slots may have gone with it.
+bool progress_lost = false;
 
-    log_warning(fmt::format("the saved '{}' is damaged, and is {}", key, stored.is_map() ? "mended" : "dropped"));
+// The game writes records of a few kilobytes; one far bigger is damage.
+constexpr std::size_t largest_record = 64 << 10;
+
+/// A record as it stands in the save, or in its last good copy: nothing when it is missing or is no record at all.
+template <class Record> std::optional<Checked<Record>> check(const Data& stored) {
+    if (!stored.is_map() || stored.to_json().size() > largest_record) return std::nullopt;
+    return Checked<Record>(stored);
+}
+
+/// A record that is damaged, or missing where it should be, is taken whole from the last good copy when that holds it
+/// sound; only what no copy has is mended, or left to the defaults. The file as it was is kept aside first.
+template <class Record> std::optional<Record> load_record(const std::string& key, bool missing_is_damage = false) {
+    const bool missing = !store::has(key);
+    if (missing && !missing_is_damage) return std::nullopt;
+    const auto stored = check<Record>(store::get(key));
+    if (stored && !stored->damaged) return stored->record;
+
+    const auto copy = check<Record>(store::last_good(key));
+    const bool copy_sound = copy && !copy->damaged;
+    if (missing && !copy_sound) return std::nullopt;
     store::keep_copy();
-    if (!stored.is_map()) {
+    const char* what = missing ? "missing" : "damaged";
+    if (copy_sound) {
+        log_warning(fmt::format("the saved '{}' is {}, and is taken from the last good copy", key, what));
+        store::set(key, to_data(copy->record));
+        return copy->record;
+    }
+    log_warning(fmt::format("the saved '{}' is damaged, and is {}", key, stored ? "mended" : "dropped"));
+    if (!stored) {
         store::erase(key);
         return std::nullopt;
     }
-    store::set(key, to_data(checked.record));
-    return checked.record;
+    store::set(key, to_data(stored->record));
+    return stored->record;
 }
 
 } // namespace
 
 void GameManager::LoadOptionData() {
-    if (const auto stored = load_record<OptionData>(options_key)) {
+    if (const auto stored = load_record<OptionData>(options_key, true)) {
         optionData = *stored;
         return;
     }
@@ -43,15 +65,17 @@ void GameManager::LoadOptionData() {
 }
 
 void GameManager::LoadGameData() {
-    if (auto stored = load_record<GameSaveData>(progress_key))
+    progress_lost = !store::has(progress_key) && store::last_good(progress_key).is_map();
+    if (auto stored = load_record<GameSaveData>(progress_key, true))
         SaveDataToGameData(*stored, true);
     else
         SaveGameData();
 }
 
 void GameManager::LoadCharacterSlots() {
+    // A missing slot is an empty one, unless the progress went missing with it.
     for (int number = 0; number < slot_count; ++number)
-        if (const auto stored = load_record<CharacterSaveData>(slot_key(number)))
+        if (const auto stored = load_record<CharacterSaveData>(slot_key(number), progress_lost))
             characterSlots[number].emplace(*stored);
 }
 

@@ -1,6 +1,7 @@
 // Commands that show what is there.
 
 #include "engine/content/library.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "playtest/driver.h"
 
@@ -25,7 +26,8 @@ const Command tree("tree", [](Driver& driver, Line&) {
 const Command shot("shot", [](Driver&, Line& line) { save_screenshot(line.word()); });
 
 const Command verify("verify", [](Driver& driver, Line&) {
-    const std::vector<std::string> errors = content::verify();
+    std::vector<std::string> errors = content::verify();
+    for (std::string& error : undrawable_pictures()) errors.push_back(std::move(error));
     for (const std::string& error : errors) driver.print(error);
     if (!errors.empty()) throw Failure(fmt::format("the content has {} error(s)", errors.size()));
 });

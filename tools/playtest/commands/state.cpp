@@ -58,9 +58,15 @@ private:
 
 const Command get("get", [](Driver& driver, Line& line) { driver.print(field_path::get(line.word()).to_json()); });
 
+/// Of a record that is there, only the fields named are written, and so on down; anything else is written whole.
+void write_named(const std::string& path, const Data& value) {
+    if (!value.is_map() || !field_path::get(path).is_map()) return field_path::set(path, value);
+    for (const std::string& key : value.keys) write_named(path + "." + key, *value.find(key));
+}
+
 const Command set("set", [](Driver&, Line& line) {
     const std::string path = line.word();
-    field_path::set(path, line.json());
+    write_named(path, line.json());
 });
 
 const Command call("call", [](Driver&, Line& line) {

@@ -20,7 +20,15 @@ constexpr double never = 1e30;
 std::uint64_t systems_seeded = 0;
 
 const world::System reseed(world::Phase::Reset, [] { systems_seeded = 0; });
-const world::System step(world::Phase::Effects, [] { each<Particles>([](Particles& system) { system.advance(); }); });
+
+/// The fields at work in this frame.
+std::vector<const ParticleField*> fields;
+
+const world::System step(world::Phase::Effects, [] {
+    fields.clear();
+    each<ParticleField>([](const ParticleField& field) { fields.push_back(&field); });
+    each<Particles>([](Particles& system) { system.advance(); });
+});
 
 float flat_scale(const Pose& pose) {
     return (std::abs(pose.scale.x) + std::abs(pose.scale.y)) / 2;
@@ -32,6 +40,8 @@ float ramp(float share, float length) {
 }
 
 } // namespace
+
+DESCRIBE(ParticleField, strength, radius)
 
 DESCRIBE_DERIVED(Particles, Graphic, image, order, additive, duration, delay, loop, prewarm, remove, emitting, burst,
                  rate, rate_per_unit, limit, playback_speed, radius, on_edge, area, world_space, endless, lifetime,
@@ -77,9 +87,26 @@ void Particles::advance() {
     if (std::ranges::none_of(get_in_children<Particles>(), busy)) destroy();
 }
 
+void Particles::pull(float seconds) {
+    const Pose frame = world_space ? Pose{} : pose();
+    for (Particle& particle : particles_) {
+        const float age = float(clock_ - particle.birth);
+        if (age < 0 || age >= particle.lifetime) continue;
+        const vec2 at = vec2(speck_of(particle, age, frame).position);
+        for (const ParticleField* field : fields) {
+            const vec2 toward = vec2(field->position()) - at;
+            const float distance = glm::length(toward);
+            if (distance < 1e-4f || (field->radius > 0 && distance > field->radius)) continue;
+            particle.pull_speed += toward / distance * field->strength * seconds;
+        }
+        particle.pulled += particle.pull_speed * seconds;
+    }
+}
+
 void Particles::run(float seconds) {
     const double from = std::max(clock_, began_), end = loop ? never : began_ + duration;
     clock_ += seconds;
+    if (!fields.empty() && seconds > 0) pull(seconds);
     blown_ += velocity_multiplier * gust * seconds;
     if (!playing_ || clock_ < began_) return;
     playing_ = clock_ < end;
@@ -142,7 +169,8 @@ Particles::Speck Particles::speck_of(const Particle& particle, float age, const 
                        vec2(wobble * (std::sin(particle.phase + age * 2.5f) - std::sin(particle.phase)), 0);
 
     Speck speck;
-    speck.position = frame.apply(particle.origin + vec3(particle.velocity * flown, 0)) + vec3(drift * scale, 0);
+    speck.position =
+        frame.apply(particle.origin + vec3(particle.velocity * flown, 0)) + vec3(drift * scale + particle.pulled, 0);
     // What grows does so at once, and what shrinks keeps its size for a while.
     const float grown = blend(growth.x, growth.y, eased(growth.y > growth.x ? Ease::OutCubic : Ease::InQuad, share));
     speck.size = vec2(1, image.size().y / image.size().x) * (particle.size * scale * grown);

@@ -89,10 +89,13 @@ private:
         vec2 velocity;
         glm::dvec2 blown_before;
         Color color;
+        /// What force fields have done to it, in world units.
+        vec2 pulled{0}, pull_speed{0};
     };
 
     void on_enable() override;
     void run(float seconds);
+    void pull(float seconds);
     void emit(double birth, vec3 source);
     Speck speck_of(const Particle& particle, float age, const Pose& frame) const;
 
@@ -103,6 +106,15 @@ private:
     float owed_ = 0; ///< the part of a particle that the rates have earned
     vec3 last_position_{0}, turned_{0};
     glm::dvec2 blown_{0};
+};
+
+/// Pulls the live particles of every system toward its centre while it is enabled and its object is on.
+class ParticleField : public Component {
+public:
+    /// World units a second, each second, at any distance within reach.
+    float strength = 20;
+    /// How far it reaches; 0 is without end.
+    float radius = 0;
 };
 
 } // namespace engine

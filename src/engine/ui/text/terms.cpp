@@ -3,6 +3,9 @@
 #include "engine/content/library.h"
 #include "engine/platform/store.h"
 
+#include <ctime>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -59,6 +62,18 @@ const Languages& loaded() {
 
 const world::System forget_choice(world::Phase::Reset, [] { known.choice_is_known = false; });
 
+std::optional<int> chosen_year;
+const world::System forget_year(world::Phase::Reset, [] { chosen_year.reset(); });
+
+/// Of the device's local date, unless a test has chosen one.
+int this_year() {
+    if (chosen_year) return *chosen_year;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
 } // namespace
 
 const text::Table& text::table() {
@@ -82,7 +97,13 @@ std::string text::get(std::string_view key, Placeholders placeholders) {
     std::string result = entry->second;
     for (const Placeholder& placeholder : placeholders)
         result = replace_all(std::move(result), fmt::format("{{[{}]}}", placeholder.name), placeholder.value);
+    if (result.find(year_placeholder) != result.npos)
+        result = replace_all(std::move(result), year_placeholder, std::to_string(this_year()));
     return result;
+}
+
+void text::set_year(std::optional<int> year) {
+    chosen_year = year;
 }
 
 List<std::string> text::lines(std::string_view key, Placeholders placeholders) {

@@ -4,6 +4,7 @@
 #include "engine/scene/reflect.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -22,10 +23,14 @@ struct Placeholder {
 using Placeholders = std::initializer_list<Placeholder>;
 
 /// `text::get("Tip/Squid1", {{"Amount", 5}})`. An unknown key is reported as an error, and reads as itself.
+/// `{[Year]}`, unless given, is the year of the device's local date.
 std::string get(std::string_view key, Placeholders placeholders = {});
 /// The same, split at its line breaks.
 List<std::string> lines(std::string_view key, Placeholders placeholders = {});
 bool has(std::string_view key);
+inline constexpr std::string_view year_placeholder = "{[Year]}";
+/// Puts `{[Year]}` at a year of one's choice, or back at the calendar's. A reset puts it back too.
+void set_year(std::optional<int> year);
 
 /// By their own names, which each table gives under the key `Language`.
 List<std::string> languages();

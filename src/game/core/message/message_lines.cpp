@@ -36,11 +36,11 @@ List<std::string> MessageLines(const std::string& key, const GameData& progress)
 }
 
 std::string NextNewGameName(const GameData& progress) {
-    const int begun = progress.newGameCount;
+    const long long begun = progress.newGameCount;
     // These two languages count the first playthrough too.
     const bool counts_playthroughs = text::language() == "Japanese" || text::language() == "Korean";
-    const std::string times = counts_playthroughs ? std::to_string(begun + 2)
+    const std::string times = counts_playthroughs ? std::to_string(saturate(begun + 2))
                               : begun == 0        ? " +"
-                                                  : " +" + std::to_string(begun + 1);
+                                                  : " +" + std::to_string(saturate(begun + 1));
     return text::get("0Essentials/NewGamePlus", {{"Times", times}});
 }

@@ -15,6 +15,9 @@ constexpr bool is_support(characterClass Class) {
 /// What a profile holds both in memory and in the store.
 struct StoredProfile {
     static constexpr int ring_places = 3, top_level = 11;
+    /// As far as the upgrade shop's price lists go.
+    static constexpr int most_health_level = 30;
+    static constexpr std::array<int, 3> most_skill_levels{5, 4, 3};
     static constexpr const char* no_ring = "None";
 
     std::string Name;

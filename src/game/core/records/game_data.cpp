@@ -26,14 +26,37 @@ DESCRIBE_DERIVED(GameData, StoredProgress, twoCharacterQuest, specialClassAData,
                  showEventBoss, healthPenalty, powerPenalty, coolDownPenalty, pointEvent, ticketEvent, swordEvent,
                  suddenDeath)
 
+int saturate(long long count) {
+    return int(std::clamp<long long>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int add_coins(int coins, long long amount) {
     constexpr long long most = std::numeric_limits<int>::max();
     return int(std::clamp(coins + std::clamp(amount, -most, most), 0LL, most));
 }
 
 void StoredProgress::Mend() {
-    coinData = std::max(coinData, 0);
-    keyData = std::max(keyData, 0);
-    Difficulty = std::clamp(Difficulty, 0, 2);
-    GameMode = std::clamp(GameMode, 0, 1);
+    constexpr int most = std::numeric_limits<int>::max();
+    const auto within = [](int low, int high, std::initializer_list<int*> values) {
+        for (int* value : values) *value = std::clamp(*value, low, high);
+    };
+    within(0, most,
+           {&coinData, &keyData, &newGameCount, &newGameEpiloguePass, &maxLevelProfileCountData, &HighScore,
+            &challengeTime1, &challengeTime2, &challengeTime3, &challengeTime4, &challengeTime5,
+            &challengeTimeEventBoss, &challengeTimeSpecialBoss, &challengeTimeArena});
+    within(0, 2,
+           {&knightQuest, &archerQuest, &warriorQuest, &wizardQuest, &paladinQuest, &magicianQuest, &healerQuest,
+            &guardianQuest, &summonerQuest, &hardModeQuest, &Difficulty, &jewelTearNecklace, &demonRaceMedal,
+            &seaKingsBoots, &lastHale});
+    // The perks and upgrades go as far as the secret shop and the limit-break shop sell them.
+    within(0, most_new_game_health, {&newGameHealth});
+    within(0, most_new_game_power, {&newGamePower});
+    within(0, 1,
+           {&newGameAcrobats, &newGameDemonBrothers, &newGameTreasure, &newGameSynergy, &newGameFreeParty, &GameMode});
+    within(0, most_health_data, {&healthData});
+    within(0, most_power_data, {&powerData});
+    within(0, most_cool_down_data, {&coolDownData});
+    within(0, 3, {&UnlockedDifficulty, &finalLevel});
+    within(0, 11, {&newGameClassicLevel});
+    within(0, longest_run, {&SpeedrunTime, &ShortestTimeEasy, &ShortestTimeNormal, &ShortestTimeHard});
 }

@@ -6,9 +6,15 @@ enum class Area { None, Classic, Extra, Final };
 
 /// A sum of coins that stops at 0 and at the largest `int` instead of wrapping round.
 int add_coins(int coins, long long amount);
+/// A count worked out in a wider type, stopped at the ends of the range of an `int`.
+int saturate(long long count);
 
 /// The part of the player's progress that is kept on the device.
 struct StoredProgress {
+    /// The ranges of the saved counts that shops and timers set.
+    static constexpr int most_new_game_health = 4, most_new_game_power = 5, most_health_data = 50, most_power_data = 30;
+    static constexpr int most_cool_down_data = 10, longest_run = 9 * 60 * 60;
+
     /// The two currencies. Coins are earned through `AddCoins`.
     int keyData = 0, coinData = 0;
 

@@ -26,4 +26,18 @@ DESCRIBE(OptionData, gameSpeed, Sound, Music, SoundVolume, MusicVolume, fireKey,
 
 void OptionData::Mend() {
     for (float* share : {&SoundVolume, &MusicVolume, &buttonOpacity}) *share = std::clamp(*share, 0.0f, 1.0f);
+    gameSpeed = std::clamp(gameSpeed, 0, 2);
+    VSyncCount = std::clamp(VSyncCount, 0, 1);
+    if (targetFrameRate < 0) targetFrameRate = 60;
+    titleScreen = std::clamp(titleScreen, 0, 6);
+    finalBossDieCount = std::max(finalBossDieCount, 0);
+    finalBossCutSceneCount = std::max(finalBossCutSceneCount, 0);
+    // The last parties chosen are slot numbers, or -1 for none.
+    for (int* slot : {&challenge0ClassA,     &challenge0ClassB,     &challenge1ClassA,       &challenge1ClassB,
+                      &challenge2ClassA,     &challenge2ClassB,     &challenge3ClassA,       &challenge3ClassB,
+                      &challenge4ClassA,     &challenge4ClassB,     &challenge5ClassA,       &challenge5ClassB,
+                      &challengeEventClassA, &challengeEventClassB, &challengeSpecialClassA, &challengeSpecialClassB,
+                      &finalEpisode1ClassA,  &finalEpisode1ClassB,  &finalEpisode2ClassA,    &finalEpisode2ClassB,
+                      &finalEpisode3ClassA,  &finalEpisode3ClassB})
+        if (*slot < -1 || *slot > 11) *slot = -1;
 }

@@ -52,7 +52,7 @@ void Voice::show(std::string line) const {
 
     if (delivery.entrance == Entrance::Typed) {
         text_->text.clear();
-        tween::type(text_, std::move(line), delivery.entrance_time);
+        tween::type(text_, std::move(line), delivery.entrance_time, tween::Scramble::Printable);
     } else {
         text_->text = std::move(line);
     }

@@ -18,8 +18,8 @@ GameData& progress() {
     return GameManager::instance->gameData;
 }
 
-List<int> first(const List<int>& prices, int count) {
-    return List<int>(prices.begin(), prices.begin() + std::min(count, prices.size()));
+List<int> first(const List<int>& prices, long long count) {
+    return List<int>(prices.begin(), prices.begin() + std::clamp<long long>(count, 0, prices.size()));
 }
 
 void show_stat(Text& info, Text& level, const char* term, const char* gain, const List<int>& prices, int bought) {
@@ -35,8 +35,8 @@ void show_stat(Text& info, Text& level, const char* term, const char* gain, cons
 void LimitBreakShop::on_create() {
     const GameData& data = progress();
     // The caps follow the perks as they were when the scene opened.
-    ActualHealthPrice = first(MobileHealthPrice, 30 + 5 * data.newGameHealth);
-    ActualPowerPrice = first(MobilePowerPrice, 20 + 2 * data.newGamePower);
+    ActualHealthPrice = first(MobileHealthPrice, 30 + 5LL * data.newGameHealth);
+    ActualPowerPrice = first(MobilePowerPrice, 20 + 2LL * data.newGamePower);
     ActualCoolDownPrice = first(MobileCoolDownPrice, 10);
 }
 

@@ -62,7 +62,7 @@ void UpgradeShop::Upgrade(int& level, const List<int>& prices, const Text& where
     const int price = prices[level];
     if (!pay(GameManager::instance->gameData.coinData, price)) return main_menu().PlayWarningSound();
     ++level;
-    shopper()->coinSpended += price;
+    shopper()->coinSpended = saturate((long long)shopper()->coinSpended + price);
     SetShop();
     main_menu().PlayApplySound();
     if (BuyEffect) clone(BuyEffect, where.position());

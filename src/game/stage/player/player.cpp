@@ -39,7 +39,7 @@ void Player::ApplyUpgrades(const CharacterData& profile) {
     }
     const GameData& progress = GameManager::instance->gameData;
     const float power_step = StageManager::instance->useUltimateCharacters() ? 0.5f : 0.05f;
-    healthBonus = (healthBonus + std::min(progress.healthData, 50) * 250) * classHealthMultiplier;
+    healthBonus = saturate((healthBonus + std::clamp(progress.healthData, 0, 50) * 250LL) * classHealthMultiplier);
     powerBonus = (powerBonus + float(std::min(progress.powerData, 30)) * power_step) * classPowerMultiplier;
     coolBonus -= float(std::min(progress.coolDownData, 10)) * 0.025f;
 }
@@ -68,12 +68,13 @@ void Player::SetPlayer(int characterDataNumber) {
     AddSkill(1, skill2, profile.skill2Level);
     AddSkill(2, skill3, profile.skill3Level);
 
-    const int earned = healthBonus + profile.healthLevel * classHealth * 50;
+    const long long earned = healthBonus + 50LL * profile.healthLevel * classHealth;
     if (StageManager::instance->useUltimateCharacters()) {
-        maxHealth = std::max(earned * 5, least_health);
-        StageManager::instance->sharedMaxHealth += maxHealth;
+        maxHealth = saturate(std::max(earned * 5, (long long)least_health));
+        int& shared = StageManager::instance->sharedMaxHealth;
+        shared = saturate((long long)shared + maxHealth);
     } else {
-        health = maxHealth = std::max(earned + 50, least_health);
+        health = maxHealth = saturate(std::max(earned + 50, (long long)least_health));
     }
 }
 
