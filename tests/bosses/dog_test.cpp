@@ -122,6 +122,12 @@ protected:
         return done();
     }
 
+    /// Presses on until a line is on screen, and reads it for clipped or overlapping text.
+    void read_line(Ref<Text> text, const std::string& line) {
+        ASSERT_TRUE(press_until([&] { return text->active() && text->text == line; }, 200));
+        play("wait 0.6\nlegible");
+    }
+
     /// From the first phase straight to the end: a blow that takes more than half skips the second phase.
     void fell_at_once() {
         reach_fight();
@@ -274,13 +280,14 @@ TEST_F(DogTest, TheOpeningTellsAllTheFirstTimeWithTheHeroMisnamedAndIsShortAfter
         const Ref<DogStartCutScene> opening = find_first<DogStartCutScene>();
         std::set<std::string> said;
         bool cried = false;
-        ASSERT_TRUE(press_until(
-            [&] {
-                if (opening->DialogueText->active()) said.insert(opening->DialogueText->text);
-                cried |= opening->MagiHealDialogue->active();
-                return first_->DogAnimator->active();
-            },
-            200));
+        const auto listen = [&] {
+            if (opening->DialogueText->active()) said.insert(opening->DialogueText->text);
+            cried |= opening->MagiHealDialogue->active();
+        };
+        // Halfway, the line is read for clipped or overlapping text.
+        ASSERT_TRUE(press_until([&] { return listen(), said.contains(lines[4]); }, 200));
+        play("wait 0.6\nlegible");
+        ASSERT_TRUE(press_until([&] { return listen(), first_->DogAnimator->active(); }, 200));
         EXPECT_TRUE(game().optionData.challenge5StartStoryShowed);
         // Only a magician or a healer knows the brothers, and has a word and a cry of its own.
         const bool knows = Class == characterClass::Magician;
@@ -311,8 +318,10 @@ TEST_F(DogTest, TheFirstClearTellsTheWholeEndWithEitherAnswerGivesTheMedalAndFre
         open_kennel();
         fell_at_once();
         EXPECT_TRUE(game().gameData.clearChallenge5);
+        if (answer == "Yes") read_line(ending_->DialogueText, text::lines("Story/Kerberos2")[3]);
         ASSERT_TRUE(press_until([] { return ending_->Question->active(); }));
         play("wait 1.5\nclick " + answer);
+        if (answer == "Yes") read_line(ending_->DialogueText, text::lines("Story/Kerberos4")[6]);
         ASSERT_TRUE(press_until([] { return ending_->RewardScreen->active(); }, 200));
         EXPECT_EQ(ending_->Dialogues2.size(), text::lines("Story/Kerberos3").size());
         play("wait 2\nclick \"Take it\"\nwait 2\nclick \"Got it\"");
@@ -338,6 +347,10 @@ TEST_F(DogTest, TheHeadsQuestionIsAnsweredByKeysByPadAndByTouch) {
         ASSERT_TRUE(press_until([] { return ending_->Question->active(); }));
         // The buttons unlock once the question has faded in; the first is "Yes".
         play("wait 1.5\nfocus \"Yes\"");
+        if (device == "keys") {
+            play("legible\nsize 2520 1080\nwait 0.2\nlegible\nsize 1920 1080\nwait 0.2");
+            EXPECT_EQ(ending_->Question->get<QuestionSystem>()->Texts[0]->text, text::get("Story/KerberosQuestion"));
+        }
         if (device == "keys") play("key Right\nfocus \"No\"\nkey Enter");
         if (device == "pad") play("pad Right\nfocus \"No\"\npad South");
         if (device == "touch") {
