@@ -420,18 +420,8 @@ TEST_F(DogTest, TheMedalCallsTheDogDragonInTheNextStage) {
     EXPECT_TRUE(driver().run_until([] { return bool(find_first<DogDragon>()); }, 5));
 }
 
-TEST_F(DogTest, EachStoryTermHasTheLinesThatItsCuesNeed) {
+TEST_F(DogTest, TheOpeningsThirdLineHasTheNameThatTheBrothersGetWrong) {
     boot();
-    struct Term {
-        const char* key;
-        int lines;
-    };
-    // The opening starts the fight from line 16; the heads' cues reach line 16 and 14; the brothers' 6 and 7.
-    for (const Term term : {Term{"Story/Kerberos1", 17}, Term{"Story/Kerberos2", 17}, Term{"Story/Kerberos3", 16},
-                            Term{"Story/Kerberos4", 7}, Term{"Story/Kerberos5", 8}}) {
-        SCOPED_TRACE(term.key);
-        EXPECT_EQ(int(text::lines(term.key).size()), term.lines);
-    }
     EXPECT_NE(text::lines("Story/Kerberos1")[2].find("{[Name]}"), std::string::npos);
 }
 

@@ -2,7 +2,11 @@
 // story scene adds its terms to the table.
 
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/dog/dog_end_cut_scene.h"
+#include "game/cutscenes/dog/dog_start_cut_scene.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +19,11 @@ struct StoryTerm {
 };
 
 const StoryTerm story_terms[] = {
-    {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/PirateKing", PirateKingCutScene::story_lines},  {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines}, {"Story/Traitors", TraitorsCutScene::story_lines},
+    {"Story/Kerberos1", DogStartCutScene::story_lines},     {"Story/Kerberos2", DogEndCutScene::waking_lines},
+    {"Story/Kerberos3", DogEndCutScene::answer_lines},      {"Story/Kerberos4", DogEndCutScene::medal_lines},
+    {"Story/Kerberos5", DogEndCutScene::farewell_lines},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {

@@ -49,6 +49,9 @@ public:
     void ClickYes() { Answer(); }
     void ClickNo() { Answer(); }
 
+    /// The lines of its four stories: the heads wake, they answer, the brothers give the medal and say goodbye.
+    static constexpr int waking_lines = 17, answer_lines = 16, medal_lines = 7, farewell_lines = 8;
+
 private:
     void on_start() override;
     Routine ExplosionCutScene();

@@ -14,7 +14,7 @@ DESCRIBE(DogStartCutScene, FirstPhase, CutSceneMusic, BossMusic, Roaring, Impact
 
 namespace {
 
-constexpr int awakening_line = 16;
+constexpr int awakening_line = DogStartCutScene::story_lines - 1;
 
 /// A statue's squash: its height eases to a scale and back, and its width follows a little later.
 void squash(Ref<Transform> statue, float scale, float time, int passes, float y_delay, float x_delay) {

@@ -30,6 +30,9 @@ public:
 
     void BubbleBlowX(float power);
 
+    /// The lines of its story; the last wakes the dragon and starts the fight.
+    static constexpr int story_lines = 17;
+
 private:
     void on_start() override { start(Starting()); }
     Routine Starting();
