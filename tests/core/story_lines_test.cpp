@@ -2,6 +2,8 @@
 // story scene adds its terms to the table.
 
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/dog/dog_end_cut_scene.h"
+#include "game/cutscenes/dog/dog_start_cut_scene.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/cutscenes/squids/squid_cut_scene.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
@@ -40,6 +42,11 @@ const StoryTerm story_terms[] = {
     {"Story/DuoSure3", 1},
     {"Story/Duo9", 2},
     {"Story/Duo10", 18},
+    {"Story/Kerberos1", DogStartCutScene::story_lines},
+    {"Story/Kerberos2", DogEndCutScene::waking_lines},
+    {"Story/Kerberos3", DogEndCutScene::answer_lines},
+    {"Story/Kerberos4", DogEndCutScene::medal_lines},
+    {"Story/Kerberos5", DogEndCutScene::farewell_lines},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
