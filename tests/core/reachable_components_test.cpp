@@ -11,8 +11,9 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the final
+/// chapter's first episodes.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -27,7 +28,6 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"Chain", "the chains of the cursed sword's challenge and of the last boss's game-over scene (objects/chain)"},
     {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
@@ -61,7 +61,6 @@ const std::map<std::string, std::string> waiting{
     {"TapEffect", general},
     {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
     {"TextFollower", general},
-    {"TilemapColorTween", "the opening of the final chapter's first episode, and its rising wave"},
     {"TransformMoveFunction", general},
     {"TranslationReplacer", general},
     {"TwoTargetCamera", "frames the hero and a boss together; no classic boss asks for it"},
