@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/library.h"
 #include "engine/core/loading.h"
 #include "support/world_test.h"
 
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -86,6 +89,21 @@ TEST_F(Audio, PiecesOutlastThePointsAtWhichTheyAreEntered) {
     const std::pair<const char*, float> entries[] = {
         {"music/title", 81}, {"music/message", 29.5f}, {"music/extras", 29.5f}, {"music/new_game", 114.5f}};
     for (const auto& [name, entry] : entries) EXPECT_GT(Sound::named(name).length(), entry + 10) << name;
+}
+
+// A level lasts two to four minutes; its piece should not come round again every half minute.
+TEST_F(Audio, EveryStagePiecePlaysAMinuteAndAHalfBeforeItRepeats) {
+    const std::regex kit("from: stage/kit"), piece("music: (music/[a-z_]+)");
+    std::set<std::string> pieces;
+    for (const auto& file : std::filesystem::directory_iterator(content::default_folder() + "/scenes")) {
+        std::ifstream stream(file.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        if (!std::regex_search(text, kit)) continue;
+        for (std::sregex_iterator match(text.begin(), text.end(), piece), end; match != end; ++match)
+            pieces.insert((*match)[1]);
+    }
+    EXPECT_GE(pieces.size(), 10u);
+    for (const std::string& name : pieces) EXPECT_GE(Sound::named(name).length(), 90) << name;
 }
 
 /// Listens to the real mix.

@@ -177,6 +177,11 @@ TEST_F(TweenTest, TitleCardsScrambleLettersAndStoryLinesAnyPrintableCharacter) {
     tween::type_into(box, card, line, 1);
     tween::type_into(box, story, line, 1, tween::Scramble::Printable);
     run_frames(1);
+    // The unsettled part is wrapped in its tint; the scramble is what stands inside.
+    for (std::string* text : {&card, &story}) {
+        for (const std::string_view tag : {tween::scramble_tint_open, tween::scramble_tint_close})
+            for (auto at = text->find(tag); at != std::string::npos; at = text->find(tag)) text->erase(at, tag.size());
+    }
     EXPECT_THAT(card, testing::MatchesRegex("[A-Za-z0-9.]+"));
     EXPECT_THAT(story, testing::MatchesRegex("[!-~]+"));
     EXPECT_TRUE(std::ranges::any_of(story, [](char c) { return !std::isalnum(c) && c != '.'; }));
@@ -190,7 +195,8 @@ TEST_F(TweenTest, TypingKeepsTagsAndCharactersWhole) {
     tween::type_into(box, scrambled, "<size=9>äöüß</size>", 1).ease(Ease::Linear);
     run_seconds(0.5f);
     EXPECT_EQ(plain, "<size=9>äö</size>");
-    EXPECT_THAT(scrambled, testing::MatchesRegex("<size=9>äö[A-Za-z0-9]{2}</size>"));
+    // The part still scrambled is tinted, so that it reads as an effect.
+    EXPECT_THAT(scrambled, testing::MatchesRegex("<size=9>äö<color=#7FF3FF8C>[A-Za-z0-9]{2}</color></size>"));
     run_seconds(0.5f);
     EXPECT_EQ(scrambled, "<size=9>äöüß</size>");
 }

@@ -42,6 +42,28 @@ TEST_F(Bot, StopsAtTheEndOfAStageWhateverTheEnd) {
     }
 }
 
+// A newcomer sees late and aims roughly, and still gets through the tutorial and the first level with a fresh hero.
+TEST_F(Bot, ANewcomerClearsTheTutorialAndTheFirstLevelOnMostSeeds) {
+    constexpr int seeds = 5;
+    int tutorials = 0, first_levels = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        quit();
+        options.data_folder = scratch.path() / fmt::format("newcomer{}", seed);
+        options.seed = std::uint64_t(seed);
+        const std::string hero = R"(set GameManager.characterSlots.0 {"Name": "Pip", "Class": 0}
+            set GameManager.characterSlots.1 null
+            set GameManager.selectedCharacterA 0
+            set GameManager.selectedCharacterB 0
+        )";
+        tutorials += play(hero + "scene 2\nautoplay newcomer 300").find("clear after") != std::string::npos;
+        play("set GameManager.currentArea 1\nset GameManager.selectedLevelNumber 1\nscene 3");
+        first_levels += play("autoplay newcomer 400").find("clear after") != std::string::npos;
+    }
+    EXPECT_GE(tutorials, seeds - 1);
+    EXPECT_GE(first_levels, seeds - 1);
+}
+
 TEST_F(Bot, LeavesCratesThatItsSkillHardlyHurtsForWhatLiesBeyond) {
     struct Case {
         const char* name;

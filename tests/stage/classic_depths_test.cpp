@@ -52,7 +52,9 @@ protected:
     }
 
     /// Kills each member in turn until the game-over screen offers the continue, and takes it.
-    void lose_the_party_and_continue() {
+    /// The boss keeps his health through the offer and the party's return. Shots already on their way when the party
+    /// falls may still land, so it counts from the offer on.
+    void lose_the_party_and_continue(const Enemy& boss) {
         ASSERT_TRUE(driver().run_until(
             [] {
                 if (const auto member = StageManager::Member(); member && member->health > 0)
@@ -60,8 +62,10 @@ protected:
                 return screens().ContinueButton->active();
             },
             30));
-        play("wait 0.2\nclick GameOver/Continue\nuntil UIManager.gameOverNow false");
+        const int health = boss.obscuredHealth;
+        play("wait 0.2\nclick GameOver/Choices/Continue\nuntil UIManager.gameOverNow false");
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && StageManager::Member()->health > 0; }));
+        EXPECT_EQ(boss.obscuredHealth, health);
     }
 
     static bool helpers_dropped() {
@@ -133,11 +137,9 @@ TEST_F(ClassicDepths, TheAdmiralFightsThroughEveryPhaseAndAContinueLeavesHimBeat
         for (const auto& helper : boss->enemySpawn->enemiesToEnable) boarded |= helper && helper->active();
         // Half way through, the whole party falls and takes the one continue.
         if (!continued && phase >= 2) {
-            const int health = boss->enemy->obscuredHealth;
-            lose_the_party_and_continue();
+            lose_the_party_and_continue(*boss->enemy);
             continued = true;
             EXPECT_TRUE(boss->active());
-            EXPECT_EQ(boss->enemy->obscuredHealth, health);
         }
     }
     EXPECT_TRUE(continued);
@@ -171,11 +173,9 @@ TEST_F(ClassicDepths, LadyFacetWarpsCallsHerGlintsDropsHelpAndAContinueLeavesHer
         most_glint_shards = std::max(most_glint_shards, bullets_showing("bullets/shard"));
         dropped |= helpers_dropped();
         if (!continued && glints) {
-            const int health = boss->enemy->obscuredHealth;
-            lose_the_party_and_continue();
+            lose_the_party_and_continue(*boss->enemy);
             continued = true;
             EXPECT_TRUE(boss->active());
-            EXPECT_EQ(boss->enemy->obscuredHealth, health);
             // Her steps are drawn by lot; kept safe and out of the fight for a while, she comes to them all.
             member().stop = true;
             dropped |= driver().run_until(helpers_dropped, 150);

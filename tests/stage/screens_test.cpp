@@ -1,4 +1,5 @@
 #include "engine/input/feed.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
@@ -146,9 +147,14 @@ TEST_F(StageScreens, ARefusalLeavesTheFocusOnTheExits) {
 TEST_F(StageScreens, AnOfferThatRunsOutWaitsOnTheRefusal) {
     open_classic();
     die_in_lava();
-    play("wait 20\nfocus \"Give up\"");
+    play("until text \"Give up\" 15\nwait 0.5");
+    const float beside = inspection::press_point("Give up").x;
+    play("wait 15\nfocus \"Give up\"");
     EXPECT_FALSE(screens().ContinueButton->active());
     EXPECT_FALSE(stage().TrueGameOver);
+    // Left alone, the refusal moves from beside the continue into the middle.
+    EXPECT_GT(beside, screen::size().x * 0.55f);
+    EXPECT_NEAR(inspection::press_point("Give up").x, screen::size().x * 0.5f, 2);
 
     MessageManager::MessageKey = "StartStory";
     play("key Enter\nuntil text Home\nclick Home\nuntil scene 20 3");

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/line.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "game/core/message/message_manager.h"
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
@@ -167,11 +168,22 @@ protected:
                 first_aim();
             }
             if (HasFatalFailure()) return;
+            // Each wait says what it waits for, and no goal of a lesson gone by stays up.
+            const std::string goal = lessons->GoalCard->active() ? lessons->GoalText->text : "";
+            if (!goal.empty() && (goals.empty() || goals.back() != goal)) goals.push_back(goal);
+            if (lessons->JumpText->active()) {
+                EXPECT_EQ(goal, "");
+            }
             step(hands);
         }
         hands.steer(0, false);
         if (hands.aiming()) hands.release();
+        EXPECT_THAT(goals, testing::ElementsAre("Eat both snacks to go on", "Swim up to the snack to go on",
+                                                "Beat all three foes to go on",
+                                                "The sand gave way! Beat the four foes below"));
     }
+
+    std::vector<std::string> goals;
 
     /// The lesson's caption reads well on a wide screen and a wider one.
     void look() { play("wait 0.5\nsize 2520 1080\nlegible\nsize 1920 1080\nlegible"); }

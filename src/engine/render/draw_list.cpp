@@ -109,12 +109,22 @@ void DrawList::tiled(const Picture& picture, const Bounds& area, const Paint& pa
     // So many tiles are each a few pixels small; one stretched copy looks much the same.
     if (count.x * count.y > most_tiles) return this->picture(picture, area, paint);
 
+    // Each copy leaves out the outermost pixel of the picture, which blends with what lies beyond its edge when it is
+    // sampled and would draw a thin seam where two copies meet.
+    const vec2 edge = glm::min(1.f / glm::max(picture.pixels(), vec2(1)), vec2(0.25f));
+    const auto inside = [&](vec2 fraction) { return edge + fraction * (1.f - 2.f * edge); };
+    const vec2 overlap = tile.size() * 0.0008f;
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
             const Bounds copy{tile.at(first + vec2(x, y)), tile.at(first + vec2(x + 1, y + 1))};
             const Bounds part = copy.overlap(area);
-            if (!part.empty())
-                this->picture(picture, part, paint, {copy.fraction_of(part.min), copy.fraction_of(part.max)});
+            if (part.empty()) continue;
+            // Copies that meet overlap by a hair, so that no sliver of what lies behind shows between them.
+            Bounds drawn = part;
+            if (x + 1 < count.x) drawn.max.x += overlap.x;
+            if (y + 1 < count.y) drawn.max.y += overlap.y;
+            this->picture(picture, drawn.overlap(area), paint,
+                          {inside(copy.fraction_of(part.min)), inside(copy.fraction_of(part.max))});
         }
     }
 }

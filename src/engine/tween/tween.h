@@ -100,6 +100,8 @@ template <class T> Tween field(Target owner, T& value, std::type_identity_t<T> t
 }
 /// Any number, handed to a function for as long as `owner` exists.
 Tween number(Target owner, float from, float to, float duration, std::function<void(float)> write);
+/// Wrapped round the characters of a scramble that have not settled yet, so they are drawn faint in the accent colour.
+inline constexpr std::string_view scramble_tint_open = "<color=#7FF3FF8C>", scramble_tint_close = "</color>";
 /// What stands where a typed text isn't typed yet: nothing, random letters and digits (title cards), or random
 /// printable characters of any kind (story lines).
 enum class Scramble { None, LettersAndDigits, Printable };

@@ -47,12 +47,22 @@ Tween type_into(Target owner, std::string& text, std::string to, float duration,
     return Tween(owner, duration, [=, &text, dice = Dice(to.size())](float progress, bool) mutable {
         int typed = round_to_int(clamp01(progress) * float(length));
         text.clear();
+        // What has not settled yet is drawn faint and in the accent colour, so that it reads as an effect and not as
+        // a broken font.
+        bool faint = false;
+        const auto tint = [&](bool on) {
+            if (std::exchange(faint, on) != on) text += on ? scramble_tint_open : scramble_tint_close;
+        };
         for (const std::string& piece : pieces) {
-            if (is_tag(piece) || typed-- > 0 || (scrambles && piece == "\n"))
+            if (is_tag(piece) || typed-- > 0 || (scrambles && piece == "\n")) {
+                tint(false);
                 text += piece;
-            else if (scrambles)
+            } else if (scrambles) {
+                tint(true);
                 text += noise[dice.whole(0, noise.size())];
+            }
         }
+        tint(false);
     });
 }
 

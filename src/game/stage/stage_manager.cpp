@@ -35,13 +35,11 @@ float at_difficulty(vec2 range) {
     return range.x + (range.y - range.x) * 0.5f * float(GameManager::instance->gameData.Difficulty);
 }
 
-/// The last episode's members glow plain white.
+/// The last episode's members glow plain white. They keep their drawing order, which is above every enemy body: a
+/// low one would hide them under the foes that they fight.
 void whiten(const Player& member) {
     const auto paint = [](const auto& graphics) {
-        for (const auto& graphic : graphics) {
-            graphic->color = Color();
-            graphic->order = 12;
-        }
+        for (const auto& graphic : graphics) graphic->color = Color();
     };
     paint(member.sr);
     paint(member.ps);

@@ -31,12 +31,38 @@ Pad button_of(int skill) {
 
 } // namespace
 
+Bot::Bot(const Newcomer& newcomer) : newcomer_(newcomer), dice_(newcomer.seed) {}
+
 Bot::~Bot() {
     let_go();
 }
 
 void Bot::set(Pad control, float value) {
     if (std::exchange(pad_[std::size_t(control)], value) != value) input::feed::pad(control, value);
+}
+
+void Bot::remember() {
+    if (!newcomer_) return;
+    glimpses_.push_back({frame_, sight_.dangers, sight_.enemies});
+    const int late = frame_ - round_to_int(newcomer_->reaction / timing::frame_length);
+    while (glimpses_.size() > 1 && glimpses_[1].frame <= late) glimpses_.pop_front();
+    // What has gone since is forgotten; the warnings are painted on the world, and seen as they are.
+    const auto late_view = [](const std::vector<Thing>& then, std::vector<Thing>& now) {
+        std::vector<Thing> seen;
+        for (const Thing& thing : now)
+            if (!thing.collider) seen.push_back(thing);
+        for (const Thing& thing : then)
+            if (thing.collider) seen.push_back(thing);
+        now = std::move(seen);
+    };
+    late_view(glimpses_.front().dangers, sight_.dangers);
+    late_view(glimpses_.front().enemies, sight_.enemies);
+}
+
+vec2 Bot::rough(vec2 aim) const {
+    if (!newcomer_) return aim;
+    const float cos = std::cos(slip_), sin = std::sin(slip_);
+    return {aim.x * cos - aim.y * sin, aim.x * sin + aim.y * cos};
 }
 
 void Bot::let_go() {
@@ -72,6 +98,7 @@ void Bot::fight(const Player& hero) {
 
 void Bot::think(const Player& hero) {
     sight_.look(hero.position());
+    remember();
     if (fighting_ % planning_time == 0 && hero.spawnedSkills[0]) {
         chart_.survey(sight_, hero.position());
         errands_.plan(hero, Weapon(*hero.spawnedSkills[0]), sight_, chart_);
@@ -79,7 +106,8 @@ void Bot::think(const Player& hero) {
     pilot_.think(hero, sight_, chart_);
 
     if (aiming_ > 0) {
-        if (const Ref<Skill> skill = hero.spawnedSkills[skill_]) aim_ = aim_of(*skill, hero).value_or(aim_);
+        if (const Ref<Skill> skill = hero.spawnedSkills[skill_])
+            if (const auto aim = aim_of(*skill, hero)) aim_ = rough(*aim);
     } else if (aiming_ < -time_between_skills) {
         choose_skill(hero);
         if (aiming_ <= 0 && wants_change(hero)) {
@@ -115,7 +143,8 @@ void Bot::choose_skill(const Player& hero) {
         const auto aim = ready(skill) ? aim_of(*skill, hero) : std::nullopt;
         if (!aim) continue;
         skill_ = number;
-        aim_ = *aim;
+        if (newcomer_) slip_ = dice_.real(-newcomer_->aim_error, newcomer_->aim_error);
+        aim_ = rough(*aim);
         aiming_ = aiming_time;
         return;
     }

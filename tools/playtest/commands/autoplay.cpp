@@ -23,7 +23,10 @@ public:
             most += member->maxHealth;
         }
         if (stage->currentPlayer) place_ = stage->currentPlayer->position();
-        if (health < health_) lost_to_[culprit(sight)] += health_ - health;
+        if (health < health_) {
+            lost_to_[culprit(sight)] += health_ - health;
+            if (first_hit_ < 0) first_hit_ = timing::real_now() - start_;
+        }
         health_ = health;
         most_health_ = std::max(most_health_, most);
         coins_ = stage->Coin;
@@ -31,6 +34,7 @@ public:
 
     std::string summary() const {
         std::string text = fmt::format("health {}/{}, coins {}", health_, most_health_, coins_);
+        if (first_hit_ >= 0) text += fmt::format(", first hit after {:.1f} s", first_hit_);
         const char* separator = "; lost to ";
         for (const auto& [name, health] : lost_to_)
             text += fmt::format("{}{} {}", std::exchange(separator, ", "), name, health);
@@ -58,11 +62,14 @@ private:
     }
 
     int health_ = 0, most_health_ = 0, coins_ = 0;
+    double start_ = timing::real_now(), first_hit_ = -1;
     vec2 place_{0};
     std::map<std::string, int> lost_to_;
 };
 
 const Command autoplay("autoplay", [](Driver& driver, Line& line) {
+    const bool newcomer = line.peek() == "newcomer";
+    if (newcomer) line.word();
     const float seconds = line.number();
     // "game over" and "scene 3" need no quotes.
     std::string expected;
@@ -70,7 +77,12 @@ const Command autoplay("autoplay", [](Driver& driver, Line& line) {
     const int loads = scenes::loads();
     const double start = timing::real_now();
 
-    Bot bot;
+    std::optional<Bot> bot_of_kind;
+    if (newcomer)
+        bot_of_kind.emplace(Bot::Newcomer{.seed = std::uint64_t(dice::whole(0, std::numeric_limits<int>::max()))});
+    else
+        bot_of_kind.emplace();
+    Bot& bot = *bot_of_kind;
     Tally tally;
     std::string outcome = "time up";
     const auto over = [&] {

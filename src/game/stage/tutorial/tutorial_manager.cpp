@@ -18,7 +18,7 @@
 
 DESCRIBE(TutorialManager, MovePad, MoveHand, MoveText, MoveEndTransform, tutorialEffects, TutorialItems, JumpPad,
          JumpText, EnemyWave1, EnemyWave2, AttackJoyStick, AttackHand, AttackText, AttackImage, AttackEndTransform,
-         PageNumber, Warning, ClickTutorialContinueButton)
+         GoalCard, GoalText, PageNumber, Warning, ClickTutorialContinueButton)
 
 void TutorialManager::on_start() {
     const OptionData& options = GameManager::instance->optionData;
@@ -41,7 +41,10 @@ Routine TutorialManager::Tutorial() {
     co_await MoveLesson();
     co_await JumpLesson();
 
+    // A moment to breathe after the last snack, before the first foes come.
+    co_await seconds(EnemyWave1->delay);
     co_await Announce(EnemyWave1);
+    ShowGoal("Tutorial/Goal/FirstWave");
     EnemyWave1->SpawnAll();
     camera.zoom = 40;
     camera.addY = 10;
@@ -50,11 +53,13 @@ Routine TutorialManager::Tutorial() {
     co_await until([this] { return EnemyWave1->Defeated(); });
 
     co_await Announce(EnemyWave2);
+    ShowGoal("Tutorial/Goal/SecondWave");
     camera.addY = -5;
     EnemyWave2->SpawnAll();
     co_await until([this] { return EnemyWave2->Defeated(); });
 
     camera.addY = 5;
+    ShowGoal(nullptr);
     Graduate();
 }
 
@@ -66,15 +71,19 @@ Routine TutorialManager::MoveLesson() {
     co_await until([] { return input::axis("Move") != 0; });
     MoveHand->set_active(false);
     MoveText->set_active(false);
+    ShowGoal("Tutorial/Goal/Snacks");
     co_await OfferItems(0, 2);
 }
 
 Routine TutorialManager::JumpLesson() {
+    ShowGoal(nullptr);
     JumpPad->set_active(true);
     tween::move_local_by(JumpText, {0, 50}, 1.5f).ease(Ease::InOutSine).loops(Tween::forever, Loop::BackAndForth);
     co_await until([] { return input::axis("Jump") != 0; });
     JumpText->set_active(false);
+    ShowGoal("Tutorial/Goal/HighSnack");
     co_await OfferItems(2, 1);
+    ShowGoal(nullptr);
 }
 
 Routine TutorialManager::OfferItems(int first, int count) {
@@ -92,6 +101,11 @@ Routine TutorialManager::OfferItems(int first, int count) {
 Routine TutorialManager::Announce(Ref<Wave> wave) {
     wave->SpawnEffects();
     if (wave->spawnEffect) co_await seconds(wave->spawnEffect->duration);
+}
+
+void TutorialManager::ShowGoal(const char* term) {
+    if (term) GoalText->term = term;
+    GoalCard->set_active(term != nullptr);
 }
 
 Routine TutorialManager::AimLesson() {

@@ -21,6 +21,9 @@ public:
     Ref<Object> AttackJoyStick, AttackHand, AttackText;
     Ref<Image> AttackImage;
     Ref<Transform> AttackEndTransform;
+    /// Says what the lesson under way waits for.
+    Ref<Object> GoalCard;
+    Ref<Text> GoalText;
     int PageNumber = 0;
 
     /// The notice about input devices, on the clear screen.
@@ -36,5 +39,6 @@ private:
     Routine AimLesson();
     Routine OfferItems(int first, int count);
     static Routine Announce(Ref<Wave> wave);
+    void ShowGoal(const char* term);
     static void Graduate();
 };
