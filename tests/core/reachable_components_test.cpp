@@ -13,7 +13,7 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the final
 /// chapter's first episodes.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 37};
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -29,11 +29,9 @@ const std::map<std::string, std::string> waiting{
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
     {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
-    {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"DialogBox", "what the question and choice dialogs share (dialogs/question, dialogs/selection)"},
     {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
     {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
@@ -46,7 +44,6 @@ const std::map<std::string, std::string> waiting{
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
-    {"QuestionSystem", "the yes-or-no question of the duo's story (dialogs/question)"},
     {"RandomForce", general},
     {"RandomObjectSelector", general},
     {"RandomRotateOnSpawn", general},

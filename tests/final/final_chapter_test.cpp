@@ -1,8 +1,17 @@
 #include "engine/audio/sound.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text/terms.h"
 #include "game/cutscenes/final/episode_clear.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_4.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
+#include "game/final/battles/poseidon.h"
 #include "game/final/battles/sudden_fight_manager.h"
+#include "game/final/battles/team_fight_manager.h"
 #include "game/final/puppets/final_pirate_king.h"
 #include "game/final/puppets/traitor_puppets.h"
+#include "game/stage/allies/friend.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/player/player.h"
 #include "game/stage/screens/ui_manager.h"
@@ -154,6 +163,130 @@ TEST_F(KingPuppet, AngerTriplesTheUnderwaterSweeps) {
         ASSERT_TRUE(driver().run_until([&] { return !king->OnPatternUse; }, 30));
         EXPECT_EQ(king->BulletSound.times_played() - before, angry ? 65 : 25);
     }
+}
+
+} // namespace
+
+namespace {
+
+constexpr int team_fight = 25, rising_wave = 26;
+
+TEST(StoryTerms, HaveTheLinesThatTheirScenesCue) {
+    struct Term {
+        const char* key;
+        int lines;
+        bool exact;
+    };
+    // The least is one past the last line that a scene cues; the exact counts are the ones the story is built on.
+    for (const Term& term : {Term{"Story/Final1Traitors", 4, false}, Term{"Story/Final1Pirate", 2, false},
+                             Term{"Story/Final2PirateKing", 3, false}, Term{"Story/Final2Traitors", 4, false},
+                             Term{"Story/Final2Allies", 2, false}, Term{"Story/Final3Poseidon", 3, false},
+                             Term{"Story/Final5Poseidon", 1, false}, Term{"Story/Final6Poseidon", 14, false},
+                             Term{"Story/Final6PoseidonAlter", 1, true}, Term{"Story/Final6PoseidonAsk", 19, true},
+                             Term{"Story/Final8PoseidonNo", 4, false}, Term{"Story/Final10We", 3, true},
+                             Term{"Story/Final11Voice", 11, true}, Term{"Story/Alternative", 1, false}}) {
+        const int count = text::lines(term.key).size();
+        if (term.exact)
+            EXPECT_EQ(count, term.lines) << term.key;
+        else
+            EXPECT_GE(count, term.lines) << term.key;
+    }
+    EXPECT_NE(text::get("Story/Final11Voice").find("{[BossName]}"), std::string::npos);
+    EXPECT_EQ(text::get("Story/Final11Voice", {{"BossName", "Kelmo"}}).find("{[BossName]}"), std::string::npos);
+    EXPECT_TRUE(text::has("Tip/GameOverTeamPoseidon"));
+}
+
+TEST(PoseidonsLastWords, HoldTwoSecondsMoreThanListedUpToTheNineteenthLine) {
+    const std::pair<int, float> holds[] = {{0, 4.5f}, {2, 3}, {9, 4.5f}, {10, 5.5f}, {18, 4.5f}, {19, 2}, {25, 2}};
+    for (const auto& [line, hold] : holds) EXPECT_FLOAT_EQ(FinalCutScene3::AskHold(line), hold) << line;
+}
+
+TEST(Fish, TurnsUpsideDownOnlyPastHalfATurnOrInsideItsWindow) {
+    EXPECT_FALSE(Fish::UpsideDown(179, false, {}));
+    EXPECT_TRUE(Fish::UpsideDown(180, false, {}));
+    EXPECT_TRUE(Fish::UpsideDown(359, false, {}));
+    EXPECT_TRUE(Fish::UpsideDown(100, true, {120, 90}));
+    EXPECT_TRUE(Fish::UpsideDown(120, true, {120, 90}));
+    EXPECT_FALSE(Fish::UpsideDown(200, true, {120, 90}));
+}
+
+TEST(FinalAwakening, FusesTheOtherHeroesInSlotOrderSkippingTheParty) {
+    List<Nullable<CharacterData>> slots(12);
+    for (const int slot : {0, 2, 3, 5, 8, 9}) slots[slot].emplace();
+    EXPECT_EQ(FinalCutScene5::OtherHeroes(slots, 3, 0), (List<int>{2, 5, 8}));
+    EXPECT_TRUE(FinalCutScene5::OtherHeroes(List<Nullable<CharacterData>>(12), 0, 1).empty());
+}
+
+TEST(PoseidonsBar, CountsBlocksOfTenBegun) {
+    EXPECT_EQ(Poseidon::Blocks(50, 50), (std::pair<int, float>{5, 1}));
+    EXPECT_EQ(Poseidon::Blocks(20, 50), (std::pair<int, float>{3, 0}));
+    EXPECT_EQ(Poseidon::Blocks(37, 50), (std::pair<int, float>{4, 0.7f}));
+}
+
+class TeamFight : public StageTest {
+protected:
+    void SetUp() override {
+        choose(Area::Final, 2, 11);
+        for (int slot : {0, 1}) game().characterSlots[slot]->healthLevel = 30;
+        game().SaveAll();
+        open(team_fight);
+    }
+    static TeamFightManager& fight() { return *find_first<TeamFightManager>(); }
+    static Poseidon& ally() { return *fight().FriendPoseidon; }
+    static void beat_traitors() {
+        for (const Ref<TraitorPuppet>& traitor : find_all<TraitorPuppet>()) traitor->enemy->TakeDamage(1 << 26);
+    }
+};
+
+TEST_F(TeamFight, PoseidonsFallEndsItWithItsOwnTipAndNoContinue) {
+    run(2);
+    EXPECT_TRUE(screens().revived);
+    ally().friend_->health = 0;
+    ASSERT_TRUE(driver().run_until([] { return screens().gameOverMenu->active(); }, 10));
+    EXPECT_EQ(screens().GameOverTipKeys[0], "GameOverTeamPoseidon");
+    for (const Maybe<Player>& member : stage().spawnedPlayers) {
+        EXPECT_TRUE(!member || member->stop);
+    }
+    run(10);
+    play(fmt::format("expect scene {}", team_fight));
+}
+
+TEST_F(TeamFight, AWonFightIsNotUndoneByPoseidonFallingAfterwards) {
+    beat_traitors();
+    ASSERT_TRUE(driver().run_until([] { return fight().EnemyPhase == 2; }, 5));
+    fight().EnemyPirateKing->enemy->TakeDamage(1 << 26);
+    ASSERT_TRUE(driver().run_until([] { return fight().EnemyPhase == -1; }, 5));
+    ally().friend_->health = 0;
+    run(1);
+    EXPECT_FALSE(fight().GameOvered);
+    ASSERT_TRUE(driver().run_until([] { return !find_first<TeamFightManager>(); }, 20));
+    play(fmt::format("expect scene {}", rising_wave));
+}
+
+TEST_F(TeamFight, AKingBeatenAfterThePartyHasFallenWinsNothing) {
+    ASSERT_TRUE(driver().run_until(
+        [] {
+            if (const Ref<Player> hero = StageManager::Member()) hero->TakeDamage(1 << 26);
+            return screens().gameOverMenu->active();
+        },
+        20));
+    beat_traitors();
+    fight().EnemyPirateKing->enemy->TakeDamage(1 << 26);
+    run(12);
+    EXPECT_FALSE(stage().Clear);
+    EXPECT_NE(fight().EnemyPhase, -1);
+    play(fmt::format("expect scene {}", team_fight));
+}
+
+TEST_F(TeamFight, ATraitorComingBackAloneIsNotHiddenByItsLastRoundsFadeOut) {
+    for (const Ref<TraitorPuppet>& traitor : find_all<TraitorPuppet>())
+        if (!find_first<FinalPaladinTraitor>() || traitor.get() != find_first<FinalPaladinTraitor>().get())
+            traitor->enemy->TakeDamage(1 << 26);
+    const Ref<FinalPaladinTraitor> paladin = find_first<FinalPaladinTraitor>();
+    // The second entrance: its own attack has begun to show the lance.
+    ASSERT_TRUE(driver().run_until([&] { return paladin->PaladinWeaponSprites[0]->color.a > 0.5f; }, 30));
+    run(1.5f);
+    EXPECT_TRUE(paladin->enemy->get<Collider>()->enabled());
 }
 
 } // namespace
