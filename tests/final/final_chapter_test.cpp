@@ -171,6 +171,8 @@ namespace {
 
 constexpr int team_fight = 25, rising_wave = 26;
 
+// The terms whose whole count the story is built on are in the shared table of story lines; these are the ones that
+// need at least as many lines as their cues reach.
 TEST(StoryTerms, HaveTheLinesThatTheirScenesCue) {
     struct Term {
         const char* key;
@@ -182,9 +184,8 @@ TEST(StoryTerms, HaveTheLinesThatTheirScenesCue) {
                              Term{"Story/Final2PirateKing", 3, false}, Term{"Story/Final2Traitors", 4, false},
                              Term{"Story/Final2Allies", 2, false}, Term{"Story/Final3Poseidon", 3, false},
                              Term{"Story/Final5Poseidon", 1, false}, Term{"Story/Final6Poseidon", 14, false},
-                             Term{"Story/Final6PoseidonAlter", 1, true}, Term{"Story/Final6PoseidonAsk", 19, true},
-                             Term{"Story/Final8PoseidonNo", 4, false}, Term{"Story/Final10We", 3, true},
-                             Term{"Story/Final11Voice", 11, true}, Term{"Story/Alternative", 1, false}}) {
+                             Term{"Story/Final6PoseidonAlter", 1, true}, Term{"Story/Final8PoseidonNo", 4, false},
+                             Term{"Story/Alternative", 1, false}}) {
         const int count = text::lines(term.key).size();
         if (term.exact)
             EXPECT_EQ(count, term.lines) << term.key;

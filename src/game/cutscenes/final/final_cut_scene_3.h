@@ -50,6 +50,9 @@ public:
     void NoEvent() { start(NoScene()); }
     void PlayerShakeIfGuardianOrSummoner(int Count);
 
+    /// The lines of the last words: nine, the pretended end, and nine more up to the question.
+    static constexpr int ask_lines = 19;
+
     /// How long a line of the last words stays before its marker: its hold and the two seconds after it.
     static float AskHold(int line);
 

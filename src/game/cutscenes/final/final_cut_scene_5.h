@@ -54,6 +54,9 @@ public:
 
     void ClickHome() { start(GoHome()); }
 
+    /// The lines of the last foe, one for each of its music's moments, and of the voice that explains.
+    static constexpr int boss_lines = 3, voice_lines = 11;
+
     /// The heroes who fuse into the party: every profile of slots 0 to 8 but the two chosen, in slot order.
     static List<int> OtherHeroes(const List<Nullable<CharacterData>>& slots, int first, int second);
 

@@ -1,0 +1,35 @@
+// Story scenes cue their lines by number, so each story term must have as many lines as its scene's cues reach. A new
+// story scene adds its terms to the table.
+
+#include "engine/ui/text/terms.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
+#include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoryTerm {
+    const char* key;
+    /// The lines that its scene's cue table counts on.
+    int lines;
+};
+
+const StoryTerm story_terms[] = {
+    {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
+    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/Final11Voice", FinalCutScene5::voice_lines},
+};
+
+TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
+    for (const StoryTerm& term : story_terms) {
+        ASSERT_TRUE(text::has(term.key)) << term.key;
+        const List<std::string> lines = text::lines(term.key);
+        EXPECT_EQ(lines.size(), term.lines) << term.key;
+        for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << term.key << " has an empty line";
+    }
+}
+
+} // namespace
