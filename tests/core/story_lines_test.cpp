@@ -5,6 +5,8 @@
 #include "game/cutscenes/final/final_cut_scene_3.h"
 #include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,9 @@ struct StoryTerm {
 };
 
 const StoryTerm story_terms[] = {
-    {"Story/PirateKing", PirateKingCutScene::story_lines},
-    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
-    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/PirateKing", PirateKingCutScene::story_lines},  {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines}, {"Story/Traitors", TraitorsCutScene::story_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines}, {"Story/Final10We", FinalCutScene5::boss_lines},
     {"Story/Final11Voice", FinalCutScene5::voice_lines},
 };
 
