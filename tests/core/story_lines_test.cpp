@@ -4,6 +4,8 @@
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/dog/dog_end_cut_scene.h"
 #include "game/cutscenes/dog/dog_start_cut_scene.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/cutscenes/squids/squid_cut_scene.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
@@ -47,6 +49,9 @@ const StoryTerm story_terms[] = {
     {"Story/Kerberos3", DogEndCutScene::answer_lines},
     {"Story/Kerberos4", DogEndCutScene::medal_lines},
     {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
+    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/Final11Voice", FinalCutScene5::voice_lines},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
