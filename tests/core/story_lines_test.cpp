@@ -3,6 +3,8 @@
 
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@ struct StoryTerm {
 
 const StoryTerm story_terms[] = {
     {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines},
+    {"Story/Traitors", TraitorsCutScene::story_lines},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
