@@ -12,8 +12,9 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene, the offer of a
+/// new tide and the setup that it leads to, and the extras.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 35, 36, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -28,26 +29,20 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
+    {"CreditCutScene", "the credits, which follow the true ending of the final boss's clear"},
     {"Chain", "the chains of the cursed sword's challenge and of the last boss's game-over scene (objects/chain)"},
     {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"DialogBox", "what the question and choice dialogs share (dialogs/question, dialogs/selection)"},
     {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
-    {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
-    {"NewGameConfirm", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameManager", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetDifficulty", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetGameMode", "the new-game-plus setup, reached once the offer of the new tide has been told"},
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
-    {"QuestionSystem", "the yes-or-no question of the duo's story (dialogs/question)"},
     {"RandomForce", general},
     {"RandomObjectSelector", general},
     {"RandomRotateOnSpawn", general},
