@@ -16,7 +16,7 @@ void fade_all(const List<Ref<Image>>& images, const List<Ref<Text>>& texts, floa
     tween::fade(texts, alpha, time);
 }
 
-Tween shake(const Ref<Transform>& holder, float time, float strength) {
+Tween shake(Target holder, float time, float strength) {
     return tween::shake_position(holder, {.strength = {strength, strength, 0}, .vibrato = 10, .randomness = 90}, time);
 }
 
