@@ -12,17 +12,17 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene, the offer of a
-/// new tide and the setup that it leads to, and the extras.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 35, 36, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene, the
+/// challenges and episodes built so far, the offer of a new tide and the setup that it leads to, and the extras.
+const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                        12, 13, 14, 15, 16, 18, 19, 20, 35, 36, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
 
 /// Components that no reachable scene uses yet, and why.
 const std::map<std::string, std::string> waiting{
-    {"AfterImage", "the trails of the parade duo, the traitor puppets and the last boss"},
-    {"AfterImageEmitter", "the trails of the parade duo, the traitor puppets and the last boss"},
+    {"AfterImageEmitter", "the trails of the traitor puppets and the last boss"},
     {"AlternativeBestFit", general},
     {"AnimationCrossFadeEvent", general},
     {"ArenaGoal", "ends a round of a fight in rounds, as the challenges have (pickups/round_prize)"},
@@ -30,14 +30,11 @@ const std::map<std::string, std::string> waiting{
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
     {"CreditCutScene", "the credits, which follow the true ending of the final boss's clear"},
-    {"Chain", "the chains of the cursed sword's challenge and of the last boss's game-over scene (objects/chain)"},
-    {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
     {"EndingCutScene", "the true ending, which the final boss's clear leads to in story mode"},
-    {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
     {"FinalCutScene", "the sea god's awakening on its own, which only the developers' workshop opens (scene 38)"},
     {"FocusEffect", general},
     {"HighScoreCutScene", "the speed-run result, which the final boss's clear leads to in action mode"},

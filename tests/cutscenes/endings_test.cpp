@@ -1,6 +1,5 @@
 #include "engine/ui/text/terms.h"
 #include "game/core/records/game_data.h"
-#include "game/cutscenes/endings/ending_cut_scene.h"
 #include "game/cutscenes/endings/high_score_cut_scene.h"
 #include "support/game_test.h"
 
@@ -10,21 +9,14 @@ using Score = HighScoreCutScene;
 
 class Endings : public GameTest {};
 
-// The closing scenes cue their lines by number, so a term that gains or loses a line moves every cue after it.
-TEST_F(Endings, TheirStoryTermsHaveTheLinesThatTheirCuesExpect) {
+// The squids' answer straightens them at its second line, so it needs two at least; the terms whose counts the cues
+// fix are in the general table of story lines.
+TEST_F(Endings, TheSquidsAnswerHasASecondLineAndTheirQuestionsArePagesOfOne) {
     boot();
-    struct Term {
-        const char* key;
-        int lines;
-    };
-    // The farewell cues lines 0 to 24; the awakening 0 to 20; the squids' answer straightens them at line 1 and
-    // needs more; the others are one page each.
-    for (const Term term :
-         {Term{"Story/TrueEnding", 25}, Term{"NewFinalStory/PoseidonAsk", 21}, Term{"Story/NewGamePlusAsk", 1},
-          Term{"Story/NewGamePlus2", 1}, Term{"Story/TimePassed", 1}, Term{"Story/NewGamePlusSure", 1}})
-        EXPECT_EQ(text::lines(term.key).size(), term.lines) << term.key;
     EXPECT_GE(text::lines("Story/NewGamePlus1").size(), 2);
     EXPECT_GE(text::lines("Story/NewGamePlusEnd").size(), 1);
+    for (const char* key : {"Story/NewGamePlusQuestion", "Story/NewGamePlusSure"})
+        EXPECT_EQ(text::lines(key).size(), 1) << key;
 }
 
 TEST(SpeedRun, ATimeReadsAsHoursMinutesAndSeconds) {

@@ -17,6 +17,7 @@ namespace {
 constexpr float holds[] = {2.5f, 4.5f, 5.5f, 4.5f, 3.5f, 3.5f, 4.5f, 5.5f, 6.5f, 6.5f, 5.5f, 5.5f, 3.5f,
                            0,    3.5f, 4.5f, 2.5f, 4.5f, 3.5f, 0,    3.5f, 4.5f, 5.5f, 6.5f, 3.5f};
 constexpr int cued_lines = int(std::size(holds));
+static_assert(cued_lines == EndingCutScene::story_lines);
 
 } // namespace
 

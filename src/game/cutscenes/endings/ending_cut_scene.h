@@ -27,6 +27,8 @@ public:
     float CamChangeSpeed = 1;
     Sound GlitchSound;
 
+    /// The lines that the farewell's cues count on, 0 to 24.
+    static constexpr int story_lines = 25;
     /// The music marks that lines 13 and 19 wait for.
     static constexpr float first_mark = 75, second_mark = 100;
 

@@ -10,6 +10,9 @@ class ParticleStabilizer;
 /// Nothing loads it, and it ends where it is.
 class FinalCutScene : public Component {
 public:
+    /// The lines that its cues count on, 0 to 20.
+    static constexpr int story_lines = 21;
+
     Ref<Image> Cover;
     List<Ref<Sprite>> PoseidonFace, PoseidonFaceB;
     Ref<Transform> PoseidonDestroyed;

@@ -14,6 +14,8 @@ class Tentacle;
 class NewGameCutScene : public Component {
 public:
     static constexpr int setup_scene = 36;
+    /// The card of the time passed, the squids' question and their call to go are one page each.
+    static constexpr int one_page = 1;
 
     Ref<Camera> Cam;
     Ref<Transform> CamShake;
