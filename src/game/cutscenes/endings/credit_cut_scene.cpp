@@ -37,7 +37,7 @@ Routine CreditCutScene::ShowCutScene() {
 
     titleText->set_active(true);
     titleText->text.clear();
-    tween::type(titleText, text::get("Place/RestoredKelmoWorld"), 1, tween::Scramble::Printable);
+    tween::type(titleText, text::get("Place/RestoredKelmoWorld"), 1);
     tween::move(*this, CamPoint[0]->position(), 6);
     fade_cover(Cover, 0, 4);
     co_await seconds(4);
