@@ -15,7 +15,7 @@ namespace {
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene, the
 /// challenges and episodes built so far, the offer of a new tide and the setup that it leads to, and the extras.
 const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                        12, 13, 14, 15, 16, 18, 19, 20, 35, 36, 37};
+                                        12, 13, 14, 15, 16, 17, 18, 19, 20, 35, 36, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";

@@ -2,6 +2,8 @@
 // story scene adds its terms to the table.
 
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/dog/dog_end_cut_scene.h"
+#include "game/cutscenes/dog/dog_start_cut_scene.h"
 #include "game/cutscenes/endings/ending_cut_scene.h"
 #include "game/cutscenes/endings/final_cut_scene.h"
 #include "game/cutscenes/endings/new_game_cut_scene.h"
@@ -20,10 +22,40 @@ struct StoryTerm {
 };
 
 const StoryTerm story_terms[] = {
-    {"Story/PirateKing", PirateKingCutScene::story_lines},  {"Story/Invaders1", SquidCutScene::first_story_lines},
-    {"Story/Invaders2", SquidCutScene::second_story_lines}, {"Story/Traitors", TraitorsCutScene::story_lines},
-    {"Story/TrueEnding", EndingCutScene::story_lines},      {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
-    {"Story/NewGamePlusAsk", NewGameCutScene::one_page},    {"Story/NewGamePlus2", NewGameCutScene::one_page},
+    {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines},
+    {"Story/Traitors", TraitorsCutScene::story_lines},
+    // The duo's opening: the dolls' two lines, the puppets' greeting, the billboard's title and subtitle, one line for
+    // each picture of the history, the question's lead-in (cued to line 3), and the turn whose cue is line 11.
+    {"Story/Duo1", 2},
+    {"Story/Duo2", 4},
+    {"Story/Duo3", 2},
+    {"Story/Duo4", 15},
+    {"Story/Duo5", 4},
+    {"Story/Duo6", 12},
+    {"Story/DuoQuestion", 1},
+    // The duo's end: the weeping (cued to line 2; the rest have no hold), the three lines before the first "are you
+    // sure" and one before each of the others, the party's two, and the farewell, cued to line 17.
+    {"Story/Duo7", 5},
+    {"Story/Duo8", 5},
+    {"Story/DuoJudgement", 1},
+    {"Story/DuoSure1", 1},
+    {"Story/DuoSure2", 1},
+    {"Story/DuoSure3", 1},
+    {"Story/Duo9", 2},
+    {"Story/Duo10", 18},
+    {"Story/Kerberos1", DogStartCutScene::story_lines},
+    {"Story/Kerberos2", DogEndCutScene::waking_lines},
+    {"Story/Kerberos3", DogEndCutScene::answer_lines},
+    {"Story/Kerberos4", DogEndCutScene::medal_lines},
+    {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    // The closing scenes: the farewell's cues reach line 24 and the awakening's line 20; the shelter's card of time
+    // passed, its question and its call to go are a page each.
+    {"Story/TrueEnding", EndingCutScene::story_lines},
+    {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
+    {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
+    {"Story/NewGamePlus2", NewGameCutScene::one_page},
     {"Story/TimePassed", NewGameCutScene::one_page},
 };
 
