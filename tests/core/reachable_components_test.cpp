@@ -16,6 +16,8 @@ namespace {
 /// challenges and episodes built so far.
 const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 37};
 
+const std::string summoned = "an attack that the final boss's second round calls up (final_boss/attacks)";
+
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
 
@@ -33,6 +35,15 @@ const std::map<std::string, std::string> waiting{
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
+    {"FinalHolySwordBalls", summoned},
+    {"FinalHolySwordLazer", summoned},
+    {"FinalKerberosDash", summoned},
+    {"FinalKerberosLazer", summoned},
+    {"FinalPaladinTraitorAttack", summoned},
+    {"FinalPirateKingChopping", summoned},
+    {"FinalPirateKingRotate", summoned},
+    {"FinalWarriorTraitorAttack", summoned},
+    {"FinalWizardTraitorAttack", summoned},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
