@@ -54,7 +54,7 @@ TEST_F(SummonedAttacks, EachPlaysItsRoutineThroughHurtsTheMemberInItsWayAndGoes)
         {"final_pirate_king_rotate", 0, {0, 0}, 8},
         {"final_holy_sword_balls", 0, {0, 0}, 8.25f},
         {"final_holy_sword_lazer", 0, {0, 0}, 9.8f},
-        {"final_kerberos_dash", 30, {250, 15}, 2.4f},
+        {"final_kerberos_dash", 30, {250, 15}, 4.2f},
         {"final_kerberos_lazer", 0, {0, 0}, 6},
     };
     for (const auto& [name, angle, stand, time] : attacks) {
