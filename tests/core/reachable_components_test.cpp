@@ -14,7 +14,7 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
 /// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 37};
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 37};
 
 const std::string summoned = "an attack that the final boss's second round calls up (final_boss/attacks)";
 
@@ -30,7 +30,6 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"Chain", "the chains of the cursed sword's challenge and of the last boss's game-over scene (objects/chain)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
