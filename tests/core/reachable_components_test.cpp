@@ -17,6 +17,8 @@ namespace {
 const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                         17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35, 36, 37};
 
+const std::string summoned = "an attack that the final boss's second round calls up (final_boss/attacks)";
+
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
 
@@ -31,8 +33,18 @@ const std::map<std::string, std::string> waiting{
     {"CamChangeEvent", general},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
+    {"CreditCutScene", "the credits, which follow the true ending"},
     {"DestroyFunction", general},
     {"FinalCutScene", "the sea god's awakening on its own, which only the developers' workshop opens (scene 38)"},
+    {"FinalHolySwordBalls", summoned},
+    {"FinalHolySwordLazer", summoned},
+    {"FinalKerberosDash", summoned},
+    {"FinalKerberosLazer", summoned},
+    {"FinalPaladinTraitorAttack", summoned},
+    {"FinalPirateKingChopping", summoned},
+    {"FinalPirateKingRotate", summoned},
+    {"FinalWarriorTraitorAttack", summoned},
+    {"FinalWizardTraitorAttack", summoned},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
