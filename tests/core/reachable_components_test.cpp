@@ -33,7 +33,6 @@ const std::map<std::string, std::string> waiting{
     {"CamChangeEvent", general},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
-    {"CreditCutScene", "the credits, which follow the true ending"},
     {"DestroyFunction", general},
     {"FinalCutScene", "the sea god's awakening on its own, which only the developers' workshop opens (scene 38)"},
     {"FinalHolySwordBalls", summoned},
