@@ -11,23 +11,21 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent and the message scene.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the last
+/// episode.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 28, 29, 30, 31, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
 
 /// Components that no reachable scene uses yet, and why.
 const std::map<std::string, std::string> waiting{
-    {"AfterImage", "the trails of the parade duo, the traitor puppets and the last boss"},
-    {"AfterImageEmitter", "the trails of the parade duo, the traitor puppets and the last boss"},
     {"AlternativeBestFit", general},
     {"AnimationCrossFadeEvent", general},
     {"ArenaGoal", "ends a round of a fight in rounds, as the challenges have (pickups/round_prize)"},
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"Chain", "the chains of the cursed sword's challenge and of the last boss's game-over scene (objects/chain)"},
     {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
