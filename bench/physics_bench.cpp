@@ -1,3 +1,4 @@
+#include "alone.h"
 #include "engine/content/library.h"
 #include "engine/physics/body.h"
 #include "engine/physics/tile_map.h"
@@ -58,7 +59,7 @@ void PhysicsStep(benchmark::State& state) {
     }
     world::reset();
 }
-BENCHMARK(PhysicsStep)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(PhysicsStep)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // The same bullets as sensors of the bare solver, filtered not to meet each other, with nothing else in the world.
 void BareSolverStep(benchmark::State& state) {
@@ -88,6 +89,6 @@ void BareSolverStep(benchmark::State& state) {
                 body->SetLinearVelocity(-body->GetLinearVelocity());
     }
 }
-BENCHMARK(BareSolverStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(BareSolverStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

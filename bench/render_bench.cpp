@@ -1,3 +1,4 @@
+#include "alone.h"
 #include "engine/content/library.h"
 #include "engine/platform/screen.h"
 #include "engine/render/backend/atlas.h"
@@ -96,9 +97,9 @@ void draw_backdrops(benchmark::State& state) {
     draw_frames(state);
 }
 
-BENCHMARK(draw_2000_sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(draw_2000_raw_quads)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(draw_backdrops)
+BENCHMARK_ALONE(draw_2000_sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_ALONE(draw_2000_raw_quads)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_ALONE(draw_backdrops)
     ->ArgName("filter")
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)

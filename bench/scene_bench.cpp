@@ -1,5 +1,8 @@
+#include "alone.h"
 #include "engine/content/library.h"
+#include "game/core/game_manager.h"
 #include "game/prelude.h"
+#include "level.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +17,10 @@ DESCRIBE(Sleeper)
 
 /// A hundred at a time, as the frame that clears them away has a cost of its own.
 void clone_and_destroy_100_bullets(benchmark::State& state) {
-    world::reset();
+    // In the running game, whose managers they use, with the main menu switched off.
+    GameRun game({1280, 720});
+    for (Object* root : world::roots())
+        if (!root->get<GameManager>()) root->set_active(false);
     const auto bullet = content::template_named("bullets/orb");
     for (auto _ : state) {
         for (int index = 0; index < 100; ++index) clone(bullet, {index, 0}, 45)->destroy();
@@ -40,6 +46,6 @@ void frame_with_10000_running_tweens(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(clone_and_destroy_100_bullets)->Unit(benchmark::kMicrosecond);
-BENCHMARK(frame_with_10000_waiting_routines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(frame_with_10000_running_tweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(clone_and_destroy_100_bullets)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(frame_with_10000_waiting_routines)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(frame_with_10000_running_tweens)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "alone.h"
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -25,7 +26,8 @@ int objects_in(const std::vector<Object*>& objects) {
     return count;
 }
 
-/// Each level fought through its boss's phases, with the most that was out at once.
+/// Each level fought through its boss's phases, with the most that was out at once. A quick pass fights a tenth as
+/// long.
 void survey_level(benchmark::State& state) {
     for (auto _ : state) {
         GameRun level({1280, 720});
@@ -34,7 +36,7 @@ void survey_level(benchmark::State& state) {
         int objects = 0, attacks = 0, drawables = 0, draw_calls = 0;
         for (const float share : {0.95f, 0.7f, 0.45f, 0.3f, fiercest_share}) {
             level.wound_boss(share);
-            for (int sample = 0; sample < 40; ++sample) {
+            for (int sample = 0; sample < (bench::quick() ? 4 : 40); ++sample) {
                 level.run_frames(30);
                 objects = std::max(objects, objects_in(world::roots()));
                 attacks = std::max(attacks, live_enemy_attacks());
@@ -48,7 +50,7 @@ void survey_level(benchmark::State& state) {
         state.counters["draw_calls"] = draw_calls;
     }
 }
-BENCHMARK(survey_level)->DenseRange(3, 12)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_ALONE(survey_level)->DenseRange(3, 12)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busiest level, its boss in its last phase, and a few seconds into the fight.
 std::unique_ptr<GameRun> busiest_fight(glm::ivec2 size = {1920, 1080}) {
@@ -73,7 +75,7 @@ void simulate_busiest_fight(benchmark::State& state) {
     for (auto _ : state) level->run_frames(1);
     report_rate(state);
 }
-BENCHMARK(simulate_busiest_fight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(simulate_busiest_fight)->Unit(benchmark::kMicrosecond);
 
 /// The same, with the boss's arena kept full of enemy bullets: those that expire or hit something are fired anew.
 void busiest_fight_with_2000_bullets(benchmark::State& state) {
@@ -90,7 +92,7 @@ void busiest_fight_with_2000_bullets(benchmark::State& state) {
     }
     report_rate(state);
 }
-BENCHMARK(busiest_fight_with_2000_bullets)->Unit(benchmark::kMicrosecond);
+BENCHMARK_ALONE(busiest_fight_with_2000_bullets)->Unit(benchmark::kMicrosecond);
 
 /// One picture of the fight at 1280 x 720, waiting for it to be complete. A game frame passes between two.
 void draw_busiest_fight(benchmark::State& state) {
@@ -104,7 +106,7 @@ void draw_busiest_fight(benchmark::State& state) {
     }
     state.counters["draw_calls"] = draw_calls;
 }
-BENCHMARK(draw_busiest_fight)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_ALONE(draw_busiest_fight)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// From the main menu of a fresh run, whose content has not been read yet, to the first picture of a scene.
 void load_scene(benchmark::State& state) {
@@ -132,7 +134,7 @@ void load_scene(benchmark::State& state) {
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
     }
 }
-BENCHMARK(load_scene)->DenseRange(1, 12)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_ALONE(load_scene)->DenseRange(1, 12)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double resident_megabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -148,11 +150,11 @@ double peak_megabytes() {
     return 0;
 }
 
-/// Round the scenes 200 times, a picture and a second of play in each, with the memory in use after the first,
-/// the hundredth and the last change.
+/// Round the scenes 200 times (once in a quick pass), a picture and a second of play in each, with the memory in use
+/// after the first, the middle and the last change.
 void change_scenes_200_times(benchmark::State& state) {
-    constexpr int changes = 200;
     const std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 1};
+    const int changes = bench::quick() ? int(scenes.size()) : 200;
     for (auto _ : state) {
         GameRun game({1280, 720});
         for (int change = 1; change <= changes; ++change) {
@@ -168,6 +170,6 @@ void change_scenes_200_times(benchmark::State& state) {
         state.counters["peak_mb"] = peak_megabytes();
     }
 }
-BENCHMARK(change_scenes_200_times)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_ALONE(change_scenes_200_times)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "game/bosses/armor/poseidon_armor_boss.h"
 #include "game/bosses/mirage/mirage_boss.h"
 #include "game/core/events/tween_event.h"
 #include "game/core/message/message_manager.h"
 #include "game/stage/enemies/enemy.h"
+#include "game/stage/enemies/shooter.h"
 #include "game/stage/pickups/goal.h"
 #include "support/stage_test.h"
 #include "support/world_test.h"
@@ -63,24 +66,56 @@ protected:
         if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
     }
 
-    /// Lets the boss fight at a share of its health for a while, and tells whether it attacked meanwhile.
+    /// Lets the boss fight at a share of its health for a while, and tells whether it attacked meanwhile: fired from
+    /// one of its muzzles, or armed a part of its own. What was out before, the arena's standing hazards and whatever
+    /// else is fired do not count.
     bool fights_at(const Ref<Enemy>& enemy, float share, float game_seconds) {
         enemy->obscuredHealth = std::max(1, int(share * float(enemy->health)));
+        std::set<std::uint64_t> armed = armed_attacks();
         bool attacked = false;
-        for (float time = 0; time < game_seconds; time += 0.5f) {
-            run(0.5f);
+        for (const double end = timing::now() + game_seconds; timing::now() < end;) {
+            driver().run_frames();
             keep_alive();
-            attacked |= !find_tagged("EnemyAttack").empty() && any_attack_moving();
+            if (attacked) continue;
+            std::set<std::uint64_t> now;
+            for (const Ref<Object>& attack : find_tagged("EnemyAttack")) {
+                if (!armed_now(*attack)) continue;
+                now.insert(attack->serial());
+                attacked |= !armed.contains(attack->serial()) && made_by(*enemy, *attack);
+            }
+            armed = std::move(now);
         }
         return attacked;
     }
 
-    /// Something hostile other than a standing hazard of the arena is out.
-    static bool any_attack_moving() {
+    /// Out, and switched on to hurt.
+    static bool armed_now(const Object& attack) {
+        const Ref<Collider> collider = attack.get<Collider>();
+        return !collider || collider->enabled();
+    }
+
+    /// Enemy attacks that are out and can hurt.
+    static std::set<std::uint64_t> armed_attacks() {
+        std::set<std::uint64_t> armed;
         for (const Ref<Object>& attack : find_tagged("EnemyAttack"))
-            if (attack->active() && attack->name() != "Burr1" && attack->name() != "Burr2" && attack->name() != "Burr3")
-                return true;
+            if (armed_now(*attack)) armed.insert(attack->serial());
+        return armed;
+    }
+
+    /// Whether an attack that has just come out is a part of the boss, or a shot that leaves one of its muzzles.
+    static bool made_by(const Enemy& boss, const Object& attack) {
+        if (attack.is_within(boss)) return true;
+        for (const Ref<Shooter>& shooter : boss.get_in_children<Shooter>())
+            for (const Ref<Object>& muzzle : shooter->startPos)
+                if (glm::distance(vec2(muzzle->position()), vec2(attack.position())) < 2) return true;
         return false;
+    }
+
+    /// Stops the boss where it stands: nothing of its own moves on, fires or swings, and what it has out stays.
+    static void silence(const Enemy& boss) {
+        for (Component* part : boss.find_in_children(type_of<Component>())) part->stop_routines();
+        for (const Ref<Shooter>& shooter : boss.get_in_children<Shooter>()) shooter->allowShoot = false;
+        for (const Ref<Animator>& clips : boss.get_in_children<Animator>()) clips->set_enabled(false);
     }
 
     void die_and_continue() {
@@ -129,6 +164,21 @@ TEST_F(ClassicBosses, EachBossFightsThroughItsPhasesSurvivesAContinueDiesAndPays
         play("key Enter\nwait 1");
         boot();
         EXPECT_GT(game().gameData.coinData, 0);
+    }
+}
+
+TEST_F(ClassicBosses, ABossThatStopsAttackingIsToldFromTheStandingHazardsOfItsArena) {
+    // Burrs stand in the corners of level 2 and wheel round the cave of level 8; once out, the giant's shields circle
+    // it for good.
+    for (const int number : {2, 8, 10}) {
+        SCOPED_TRACE(number);
+        open_level(level_number(number));
+        const Ref<Enemy> enemy = reach_boss();
+        ASSERT_TRUE(enemy);
+        EXPECT_TRUE(fights_at(enemy, 0.7f, 14));
+        silence(*enemy);
+        EXPECT_FALSE(fights_at(enemy, 0.7f, 14));
+        EXPECT_FALSE(armed_attacks().empty()) << "nothing stands in the arena";
     }
 }
 

@@ -167,6 +167,26 @@ TEST_F(Messages, OnlyANewInputDeviceSkipsTheFirstWait) {
     }
 }
 
+TEST_F(Messages, EachLineFlickersTenTimesAndThenStandsStillForTheWaitBeforeThePrompt) {
+    open("Classic1");
+    ASSERT_TRUE(driver().run_until([] { return !scene()->Text->text.empty(); }));
+    const Text& page = *scene()->Text;
+    const std::string first = page.text;
+    // The first toggle comes with the line, in the frame that shows it.
+    int toggles = 1;
+    bool shown = page.active();
+    double last_toggle = timing::now();
+    while (!prompting() && timing::now() < last_toggle + 5) {
+        driver().run_frames();
+        if (page.active() != shown) ++toggles, shown = page.active(), last_toggle = timing::now();
+    }
+    ASSERT_TRUE(prompting());
+    EXPECT_EQ(page.text, first);
+    EXPECT_EQ(toggles, 10);
+    EXPECT_TRUE(page.active());
+    EXPECT_GE(timing::now() - last_toggle, 1.5 - timing::delta()) << "the wait ran alongside the flicker";
+}
+
 TEST_F(Messages, AKeyCountsOnlyWhileThePromptShows) {
     open("Classic1");
     ASSERT_TRUE(driver().run_until([] { return !scene()->Text->text.empty(); }));

@@ -1,6 +1,7 @@
 // Every component of the game sits in a scene or template that players can reach, or waits below for a stage that is
-// still to come.
+// still to come; and the pages of docs say which.
 
+#include "engine/ui/text/terms.h"
 #include "support/world_test.h"
 
 #include <filesystem>
@@ -11,9 +12,9 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the last
-/// episode.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 28, 29, 30, 31, 37};
+/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
+/// challenges and episodes built so far.
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 20, 28, 29, 30, 31, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -26,13 +27,10 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"ChallengeReward", "hands over a challenge's treasure (stage/rewards/treasure)"},
     {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"DialogBox", "what the question and choice dialogs share (dialogs/question, dialogs/selection)"},
-    {"FalseGoalCharacter", "the pale memories of the duo's and the dog's endings (pickups/memory)"},
     {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
     {"IceExplosion", general},
@@ -44,7 +42,6 @@ const std::map<std::string, std::string> waiting{
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
-    {"QuestionSystem", "the yes-or-no question of the duo's story (dialogs/question)"},
     {"RandomForce", general},
     {"RandomObjectSelector", general},
     {"RandomRotateOnSpawn", general},
@@ -95,6 +92,11 @@ void add_types(const Object& object, std::set<std::string>& used) {
     for (const Object* child : object.children()) add_types(*child, used);
 }
 
+std::string page(const std::string& path) {
+    std::ifstream stream(path);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 std::set<std::string> components_in_reach() {
     std::set<std::string> used;
     for (const int index : reachable_scenes)
@@ -116,6 +118,41 @@ TEST(ReachableComponents, EachSitsInAReachableSceneOrWaitsForAStageToCome) {
         else
             EXPECT_TRUE(waiting.contains(name)) << name << " is in no scene that players can reach";
     }
+}
+
+TEST(ReachableComponents, TheComponentsPageListsThoseThatNoSceneUsesApart) {
+    const std::string doc = page("docs/components.md");
+    const std::size_t apart = doc.find("## Not in any scene yet");
+    ASSERT_NE(apart, std::string::npos);
+    const std::set<std::string> used = components_in_reach(), described = game_components();
+    static const std::regex quoted("`(\\w+)`");
+    int named = 0;
+    for (std::sregex_iterator match(doc.begin(), doc.end(), quoted), end; match != end; ++match) {
+        const std::string name = (*match)[1];
+        if (!described.contains(name)) continue;
+        ++named;
+        if (std::size_t(match->position()) < apart)
+            EXPECT_TRUE(used.contains(name)) << name << " is in no scene that players can reach: list it apart";
+        else
+            EXPECT_TRUE(waiting.contains(name)) << name << " is in use now: list it with the others";
+    }
+    EXPECT_GT(named, 50) << "the page names hardly any component";
+}
+
+TEST(ReachableComponents, TheStoryPageShowsScenesTemplatesAndTermsThatExist) {
+    const std::string doc = page("docs/story.md");
+    const std::set<std::string> used = components_in_reach();
+    // A scene's name ends in CutScene and its number; `ShowCutScene` is the call that starts its story.
+    static const std::regex scene(R"(\b(?!Show)\w+CutScene\d*\b)"), from(R"((?:from: |`)(story/\w+))"),
+        term("\"(Story/\\w+)\"");
+    int named = 0;
+    for (std::sregex_iterator match(doc.begin(), doc.end(), scene), end; match != end; ++match, ++named)
+        EXPECT_TRUE(used.contains(match->str())) << match->str() << " is in no scene that players can reach";
+    for (std::sregex_iterator match(doc.begin(), doc.end(), from), end; match != end; ++match)
+        EXPECT_FALSE(content::find_file("templates/" + (*match)[1].str() + ".yaml").empty()) << (*match)[1];
+    for (std::sregex_iterator match(doc.begin(), doc.end(), term), end; match != end; ++match)
+        EXPECT_TRUE(text::has((*match)[1].str())) << (*match)[1];
+    EXPECT_GT(named, 0) << "the page shows no story scene";
 }
 
 } // namespace

@@ -98,26 +98,8 @@ TEST(FinalBossGameOver, TheTipGoesRoundTheFirstThreeLines) {
 
 class FinalBossTexts : public GameTest {};
 
-// The scenes cue these lines by number: each term must hold at least the lines that its cues name, and some exactly.
-TEST_F(FinalBossTexts, EveryStoryTermHoldsTheLinesItsCuesName) {
+TEST_F(FinalBossTexts, TwoSpeechesKeepTheirLastLinesBack) {
     boot();
-    struct Term {
-        std::string key;
-        int least, most;
-    };
-    const Term terms[] = {
-        {"Story/FinalGameOver0", 1, 99},  {"Story/FinalGameOver1", 4, 99},  {"Story/FinalGameOver2", 3, 99},
-        {"Story/FinalGameOver3", 8, 8},   {"Story/FinalGameOver4", 1, 99},  {"Story/FinalGameOver5", 6, 6},
-        {"Story/FinalGameOver6", 1, 99},  {"Story/FinalGameOver7", 1, 99},  {"Story/FinalGameOver8", 1, 99},
-        {"Story/FinalGameOver9", 4, 99},  {"Story/FinalGameOver10", 8, 99}, {"Story/FinalGameOver12", 1, 99},
-        {"Story/FinalGameOver13", 1, 99}, {"Story/FinalGameOver14", 8, 99}, {"Story/Final13GameOver", 3, 99},
-        {"Story/FastEnding", 1, 1},
-    };
-    for (const Term& term : terms) {
-        const int lines = text::lines(term.key).size();
-        EXPECT_GE(lines, term.least) << term.key;
-        EXPECT_LE(lines, term.most) << term.key;
-    }
     EXPECT_EQ(FinalBossIntroCutScene::LinesOf(3).size(), 7);
     EXPECT_EQ(FinalBossIntroCutScene::LinesOf(5).size(), 4);
     EXPECT_EQ(FinalBossIntroCutScene::LinesOf(1).size(), 4);

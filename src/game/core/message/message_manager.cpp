@@ -91,16 +91,17 @@ Routine MessageManager::ShowLine(std::string line) {
     Text->text = std::move(line);
     Triangle->set_active(false);
     SoundManager::instance->PlaySoundSlow(dice::pick(ClickSound));
-    start(Flicker());
+    co_await Flicker();
     co_await seconds(1.5f);
     Triangle->set_active(true);
     co_await until(input::any_key);
 }
 
 Routine MessageManager::Flicker() {
+    // At once, and then every 0.025 s; the last of the ten leaves it on.
     for (int toggle = 1; toggle <= 10; ++toggle) {
+        if (toggle > 1) co_await seconds(0.025f);
         Text->set_active(toggle % 2 == 0);
-        co_await seconds(0.025f);
     }
 }
 

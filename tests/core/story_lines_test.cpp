@@ -1,0 +1,48 @@
+// Story scenes cue their lines by number, so each story term must have as many lines as its scene's cues reach. A new
+// story scene adds its terms to the table.
+
+#include "engine/ui/text/terms.h"
+#include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoryTerm {
+    const char* key;
+    /// The lines that its scene's cue table counts on.
+    int lines;
+};
+
+const StoryTerm story_terms[] = {
+    {"Story/PirateKing", PirateKingCutScene::story_lines},
+    // The speeches before the last fight: each visit's cues name its lines, and two keep their last lines back.
+    {"Story/FinalGameOver0", 3},
+    {"Story/FinalGameOver1", 4},
+    {"Story/FinalGameOver2", 3},
+    {"Story/FinalGameOver3", 8},
+    {"Story/FinalGameOver4", 3},
+    {"Story/FinalGameOver5", 6},
+    {"Story/FinalGameOver6", 3},
+    {"Story/FinalGameOver7", 3},
+    {"Story/FinalGameOver8", 3},
+    {"Story/FinalGameOver9", 4},
+    {"Story/FinalGameOver10", 8},
+    {"Story/FinalGameOver12", 2},
+    {"Story/FinalGameOver13", 1},
+    {"Story/FinalGameOver14", 8},
+    // The last fight's game-over tips, one for each of three defeats in turn.
+    {"Story/Final13GameOver", 3},
+    {"Story/FastEnding", 1},
+};
+
+TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
+    for (const StoryTerm& term : story_terms) {
+        ASSERT_TRUE(text::has(term.key)) << term.key;
+        const List<std::string> lines = text::lines(term.key);
+        EXPECT_EQ(lines.size(), term.lines) << term.key;
+        for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << term.key << " has an empty line";
+    }
+}
+
+} // namespace
