@@ -14,7 +14,7 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
 /// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 20, 28, 29, 30, 31, 37};
+const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 28, 29, 30, 31, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -31,7 +31,6 @@ const std::map<std::string, std::string> waiting{
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"FlowerRotate", "the dog's ending and the new-game-plus offer"},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},

@@ -3,6 +3,8 @@
 
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
+#include "game/cutscenes/squids/squid_cut_scene.h"
+#include "game/cutscenes/traitors/traitors_cut_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,28 @@ struct StoryTerm {
 
 const StoryTerm story_terms[] = {
     {"Story/PirateKing", PirateKingCutScene::story_lines},
+    {"Story/Invaders1", SquidCutScene::first_story_lines},
+    {"Story/Invaders2", SquidCutScene::second_story_lines},
+    {"Story/Traitors", TraitorsCutScene::story_lines},
+    // The duo's opening: the dolls' two lines, the puppets' greeting, the billboard's title and subtitle, one line for
+    // each picture of the history, the question's lead-in (cued to line 3), and the turn whose cue is line 11.
+    {"Story/Duo1", 2},
+    {"Story/Duo2", 4},
+    {"Story/Duo3", 2},
+    {"Story/Duo4", 15},
+    {"Story/Duo5", 4},
+    {"Story/Duo6", 12},
+    {"Story/DuoQuestion", 1},
+    // The duo's end: the weeping (cued to line 2; the rest have no hold), the three lines before the first "are you
+    // sure" and one before each of the others, the party's two, and the farewell, cued to line 17.
+    {"Story/Duo7", 5},
+    {"Story/Duo8", 5},
+    {"Story/DuoJudgement", 1},
+    {"Story/DuoSure1", 1},
+    {"Story/DuoSure2", 1},
+    {"Story/DuoSure3", 1},
+    {"Story/Duo9", 2},
+    {"Story/Duo10", 18},
     // The speeches before the last fight: each visit's cues name its lines, and two keep their last lines back.
     {"Story/FinalGameOver0", 3},
     {"Story/FinalGameOver1", 4},

@@ -14,6 +14,9 @@ namespace {
 constexpr int thinking_time = 12, planning_time = 2 * thinking_time;
 constexpr int aiming_time = 2 * thinking_time + 1, time_between_skills = 10, reading_time = 48;
 constexpr float seconds_between_changes = 4;
+/// A foe that keeps out of the first skill's reach for this long, by diving away or by fading out, calls for the member
+/// who reaches further.
+constexpr float seconds_out_of_reach = 3.5f, closing_distance = 6;
 
 bool ready(const Ref<Skill>& skill) {
     return skill && skill->live() && skill->actualCoolDown == 0;
@@ -27,6 +30,10 @@ float health_share(const Player& hero) {
 
 Pad button_of(int skill) {
     return input::binding(fmt::format("Skill{}", skill)).pad.front();
+}
+
+float reach_of(const Player& member) {
+    return member.spawnedSkills[0] ? Weapon(*member.spawnedSkills[0]).furthest : 0;
 }
 
 } // namespace
@@ -99,6 +106,10 @@ void Bot::fight(const Player& hero) {
 void Bot::think(const Player& hero) {
     sight_.look(hero.position());
     remember();
+    const float reach = reach_of(hero) + closing_distance;
+    if (std::ranges::any_of(sight_.enemies,
+                            [&](const Thing& enemy) { return enemy.distance(hero.position()) < reach; }))
+        last_in_reach_ = timing::now();
     if (fighting_ % planning_time == 0 && hero.spawnedSkills[0]) {
         chart_.survey(sight_, hero.position());
         errands_.plan(hero, Weapon(*hero.spawnedSkills[0]), sight_, chart_);
@@ -163,6 +174,9 @@ bool Bot::wants_change(const Player& hero) const {
     const Player& partner = *stage.spawnedPlayers[(hero.playerNumber + 1) % stage.spawnedPlayers.size()];
     const float lead = health_share(partner) - health_share(hero);
     if (std::abs(lead) > 0.3f) return lead > 0;
+    // Whoever can't reach what is left hands over to a partner who reaches further.
+    if (timing::now() - last_in_reach_ > seconds_out_of_reach && reach_of(partner) > reach_of(hero) + closing_distance)
+        return true;
     const auto rested = [](const Player& member) {
         return ready(member.spawnedSkills[1]) + ready(member.spawnedSkills[2]);
     };

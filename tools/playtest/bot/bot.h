@@ -59,6 +59,8 @@ private:
     int skill_ = 0, aiming_ = 0;
     vec2 aim_{0};
     double last_change_ = 0;
+    /// When an enemy was last within the first skill's reach, or near enough to close in on.
+    double last_in_reach_ = 0;
 
     std::optional<Newcomer> newcomer_;
     Dice dice_;

@@ -24,6 +24,11 @@ constexpr float fastest_flight = 120;
 /// Half the thickness that a laser's warning line is taken to grow to.
 constexpr float beam_radius = 1.5f;
 constexpr float telegraph_margin = 0.6f;
+/// A body that has moved this fast may well do so again, for a while: it is kept as far off as a quarter second of such
+/// a charge would bring it, up to a limit: more would drive it into a corner.
+constexpr float charge_speed = 18, charge_memory = 5, charge_lead = 0.25f, longest_charge = 8;
+/// Backing off at least this fast, and mostly away from the hero, warns of a charge about this long.
+constexpr float wind_up_speed = 5, wind_up_straightness = 0.7f, charge_length = 50;
 
 float distance_to_segment(vec2 point, vec2 from, vec2 to) {
     const vec2 span = to - from;
@@ -101,7 +106,15 @@ void Sight::sort(Collider& collider, vec2 hero) {
     };
     if (is_enemy(collider)) {
         if (const Ref<Enemy> enemy = owner_of(collider); enemy && !enemy->isDead) add(enemies, enemy->obscuredHealth);
-        if (const auto body = collider.get<HostileBody>(); body && body->obscuredCollisionDamage != 0) add(dangers);
+        if (const auto body = collider.get<HostileBody>(); body && body->obscuredCollisionDamage != 0) {
+            add(dangers);
+            if (!dangers.empty() && dangers.back().collider.get() == &collider) {
+                // The lane is as wide as the foe itself, before the berth of its charges is added.
+                const std::size_t foe = dangers.size() - 1;
+                foresee_charge(dangers[foe], hero);
+                beware_charges(dangers[foe]);
+            }
+        }
     } else if (!collider.can_touch(*StageManager::Member()->Col)) {
         return;
     } else if (hurts_heroes(collider)) {
@@ -138,6 +151,33 @@ void Sight::look(vec2 hero) {
         if (collider.tag() != "Player") sort(collider, hero);
     });
     heed_warnings();
+}
+
+void Sight::beware_charges(Thing& foe) {
+    auto& [peak, when] = charges_[foe.collider->serial()];
+    const double now = timing::now();
+    if (foe.top_speed >= charge_speed && foe.top_speed >= peak) {
+        peak = foe.top_speed;
+        when = now;
+    }
+    if (now - when > charge_memory) peak = 0;
+    const float berth = std::min(peak * charge_lead, longest_charge);
+    foe.hull.radius += berth;
+    foe.extent += berth;
+}
+
+void Sight::foresee_charge(const Thing& foe, vec2 hero) {
+    const vec2 away = foe.centre - hero;
+    const float speed = glm::length(foe.velocity), gap = glm::length(away);
+    if (speed < wind_up_speed || gap < 1e-3f || glm::dot(foe.velocity, away) < wind_up_straightness * speed * gap)
+        return;
+    const vec2 along = -foe.velocity / speed, side = vec2(-along.y, along.x) * foe.extent;
+    const vec2 end = foe.centre + along * charge_length;
+    Thing lane{.name = foe.name, .hull = {}};
+    for (const vec2 corner : {foe.centre + side, end + side, end - side, foe.centre - side}) lane.hull.add(corner);
+    lane.centre = (foe.centre + end) / 2.f;
+    lane.extent = charge_length / 2 + foe.extent;
+    dangers.push_back(lane);
 }
 
 void Sight::heed_warnings() {

@@ -48,8 +48,14 @@ private:
     Thing follow(Collider& collider);
     Thing follow(const Component& source, const physics::Hull& hull, const Ref<Body>& body);
     void heed_warnings();
+    /// Gives a foe that has lately charged a wider berth, as far as it could come before a dodge begins.
+    void beware_charges(Thing& foe);
+    /// A foe that backs straight off from the hero is winding up a charge back along that line: the line is a danger.
+    void foresee_charge(const Thing& foe, vec2 hero);
 
     std::unordered_map<std::uint64_t, physics::Hull> seen_, seen_before_;
+    /// The top speed of each foe's latest charge, and when it was seen.
+    std::unordered_map<std::uint64_t, std::pair<float, double>> charges_;
     double last_look_ = 0;
     float since_last_look_ = 0;
 };

@@ -51,14 +51,14 @@ public:
     }
 
 private:
-    /// A guess: whatever was nearest.
+    /// A guess: whatever was nearest. A warning or a foreseen charge hurts no one, so what has a collider comes first.
     std::string culprit(const Sight& sight) {
         const Ref<Player> member = StageManager::Member();
         if (member && !member->active() && !member->doomed()) return "lava";
+        const auto gap = [&](const Thing& danger) { return danger.distance(place_, 0.07f); };
         const auto nearest = std::ranges::min_element(
-            sight.dangers, {}, [&](const Thing& danger) { return danger.distance(place_, 0.07f); });
-        return nearest == sight.dangers.end() || nearest->distance(place_, 0.07f) > 5 ? "something unseen"
-                                                                                      : nearest->name;
+            sight.dangers, {}, [&](const Thing& danger) { return gap(danger) + (danger.collider ? 0.f : 100.f); });
+        return nearest == sight.dangers.end() || gap(*nearest) > 5 ? "something unseen" : nearest->name;
     }
 
     int health_ = 0, most_health_ = 0, coins_ = 0;

@@ -1,0 +1,399 @@
+#include "game/bosses/traitors/traitors_brain.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+#include "game/core/events/tween_event.h"
+#include "game/core/managers.h"
+#include "game/stage/enemies/enemy.h"
+#include "game/stage/follow/chase_pattern.h"
+#include "game/stage/player/player.h"
+#include "game/stage/stage_manager.h"
+
+DESCRIBE(TraitorsBrain, Warrior, Wizard, Paladin, warriorHealthText, wizardHealthText, paladinHealthText,
+         warriorHealthBar, wizardHealthBar, paladinHealthBar, warriorFollow, wizardFollow, paladinFollow,
+         warriorNormalFace, wizardNormalFace, paladinNormalFace, warriorHaHaFace, wizardHaHaFace, paladinHaFace,
+         warriorHaHas, wizardHaHas, paladinHaHas, ExplosionSound, BulletSound, DashSound, WarriorWeaponRotater,
+         WarriorWeapon, WarriorMuzzle, WarriorWeaponSprites, WarriorBullet, WizardHeadTween, WizardLeftHand,
+         WizardRightHand, WizardLeftRightWeaponSprites, WizardExplosionMaker, WizardExplosion, WizardExplosionBullet,
+         WizardAlterLeftWeapon, WizardAlterRightWeapon, WizardAlterLeftHand, WizardAlterRightHand,
+         WizardAlterLeftMuzzle, WizardAlterRightMuzzle, WizardWeaponBullet, PaladinWeaponCenter, PaladinWeapon,
+         PaladinMuzzle, PaladinBullet, PaladinWeaponSprites, RampageDestroy, RampageEnable, RampageBullet,
+         CutSceneToEnable, randomAttackClass, currentAttackClass, playerWatched, healthOfPlayerWatched, firstWarp,
+         bossCount, Ramapged, HaHaing, playerCount, prevPlayerCount, wizardExplosionUsed)
+
+namespace {
+
+constexpr characterClass trio[] = {characterClass::Warrior, characterClass::Wizard, characterClass::Paladin};
+constexpr vec2 bar_size{2.5f, 0.1f};
+
+/// A member in play, whose place can be read: a traitor can outlive the hero by a leftover shot.
+bool in_play() {
+    const Ref<Player> hero = StageManager::Member();
+    return hero && hero->active() && !hero->doomed();
+}
+
+Wait member_here() {
+    return until(in_play);
+}
+
+vec3 member_position() {
+    return StageManager::Member()->position();
+}
+
+/// From the traitor to the hero, reversed: the traitor's place minus the hero's.
+vec2 diff_of(const Component& traitor) {
+    return vec2(traitor.position() - member_position());
+}
+
+float aim_angle(vec2 diff) {
+    return angle_of(diff) + 180;
+}
+
+vec2 toward(vec2 diff) {
+    return glm::length(diff) <= 1e-5f ? vec2(0) : -glm::normalize(diff);
+}
+
+void halt(const Ref<Enemy>& body) {
+    if (const Ref<Body> rb = body->get<Body>()) rb->velocity = vec2(0);
+}
+
+void hit_box(const Ref<Enemy>& body, bool on) {
+    if (const Ref<Collider> col = body->get<Collider>()) col->set_enabled(on);
+}
+
+} // namespace
+
+characterClass TraitorsBrain::Draw(List<characterClass>& bag, int draw) {
+    const characterClass drawn = bag[draw];
+    bag.erase(bag.begin() + draw);
+    return drawn;
+}
+
+List<Ref<Enemy>> TraitorsBrain::Bodies() const {
+    return {Warrior, Wizard, Paladin};
+}
+
+void TraitorsBrain::on_start() {
+    playerWatched = StageManager::Member();
+    randomAttackClass = {trio[0], trio[1], trio[2]};
+    currentAttackClass = characterClass::Healer;
+    CurrentPattern = start(AIUpdate());
+}
+
+void TraitorsBrain::on_frame() {
+    bossCount = 0;
+    const std::tuple<Ref<Enemy>, Ref<Sprite>, Ref<Text>> bars[] = {{Warrior, warriorHealthBar, warriorHealthText},
+                                                                   {Wizard, wizardHealthBar, wizardHealthText},
+                                                                   {Paladin, paladinHealthBar, paladinHealthText}};
+    for (const auto& [body, bar, count] : bars) {
+        if (!body || body->obscuredHealth <= 0) continue;
+        body->SetHealthBar(bar, count, bar_size);
+        ++bossCount;
+    }
+    if (bossCount != 3) {
+        if (!std::exchange(Ramapged, true)) {
+            CurrentPattern.stop();
+            CurrentEmote.stop();
+            start(Ramapaging());
+        }
+        return;
+    }
+
+    if (const Ref<Player> hero = StageManager::Member()) {
+        if (hero != playerWatched) {
+            playerWatched = hero;
+            healthOfPlayerWatched = hero->health;
+        }
+        if (hero->health < healthOfPlayerWatched && !HaHaing) Laugh();
+    }
+    playerCount = 0;
+    const List<Maybe<Player>>& party = StageManager::instance->spawnedPlayers;
+    for (int index = 0; index < 2 && index < party.size(); ++index)
+        if (party[index] && !party[index]->doomed()) ++playerCount;
+    if (playerCount < prevPlayerCount) {
+        if (playerCount == 0)
+            start(InfiniteHaHa());
+        else if (!HaHaing)
+            Laugh();
+    }
+    prevPlayerCount = playerCount;
+    // The watched member may be gone: its health is only read while it is there.
+    if (playerWatched && !playerWatched->doomed()) healthOfPlayerWatched = playerWatched->health;
+}
+
+void TraitorsBrain::Laugh() {
+    HaHaing = true;
+    CurrentEmote = start(HaHa());
+}
+
+void TraitorsBrain::Faces(bool laughing) {
+    for (const Ref<Sprite>& face : {warriorNormalFace, wizardNormalFace, paladinNormalFace})
+        face->set_active(!laughing);
+    for (const Ref<Sprite>& face : {warriorHaHaFace, wizardHaHaFace, paladinHaFace}) face->set_active(laughing);
+}
+
+void TraitorsBrain::LaughMarks(bool shown) {
+    const std::pair<characterClass, const List<Ref<Sprite>>*> marks[] = {{characterClass::Warrior, &warriorHaHas},
+                                                                         {characterClass::Wizard, &wizardHaHas},
+                                                                         {characterClass::Paladin, &paladinHaHas}};
+    for (const auto& [type, sprites] : marks)
+        for (const Ref<Sprite>& mark : *sprites) mark->set_active(shown && type != currentAttackClass);
+}
+
+Routine TraitorsBrain::HaHa() {
+    Faces(true);
+    LaughMarks(true);
+    co_await seconds(2);
+    Faces(false);
+    LaughMarks(false);
+    HaHaing = false;
+}
+
+Routine TraitorsBrain::InfiniteHaHa() {
+    // The member who has just fallen is still the current one until the end of the frame.
+    while (!in_play()) {
+        // A short laugh that was still going may end meanwhile: this one holds the grins as well as the marks.
+        Faces(true);
+        LaughMarks(true);
+        co_await next_frame();
+    }
+    LaughMarks(false);
+    Faces(false);
+}
+
+void TraitorsBrain::FadeTrio(float alpha, float time) {
+    for (const Ref<Text>& count : {warriorHealthText, wizardHealthText, paladinHealthText})
+        tween::fade(count, alpha, time);
+    for (const Ref<Sprite>& bar : {warriorHealthBar, wizardHealthBar, paladinHealthBar}) tween::fade(bar, alpha, time);
+    for (const Ref<Enemy>& body : Bodies())
+        for (const Maybe<Sprite>& sprite : body->sr)
+            if (sprite) tween::fade(sprite, alpha, time);
+}
+
+Routine TraitorsBrain::AIUpdate() {
+    co_await member_here();
+    if (randomAttackClass.empty()) randomAttackClass = {trio[0], trio[1], trio[2]};
+    for (const Ref<Enemy>& body : Bodies()) {
+        halt(body);
+        hit_box(body, false);
+    }
+    if (!firstWarp)
+        for (const Ref<ChasePattern>& follow : {warriorFollow, wizardFollow, paladinFollow}) follow->speed = -0.5f;
+    FadeTrio(0, 0.5f);
+    currentAttackClass = Draw(randomAttackClass, dice::whole(0, randomAttackClass.size()));
+    co_await seconds(1);
+
+    // Each place is read from a member in play, however long the last one took to come back.
+    co_await member_here();
+    vec3 hero = member_position();
+    Warrior->set_local_position({hero.x - 10, hero.y, 0});
+    Wizard->set_local_position({0, firstWarp ? hero.y + 15 : hero.y - 15, 0});
+    Paladin->set_local_position({hero.x + 10, hero.y, 0});
+    const float fade_in = firstWarp ? 1.5f : 0.75f;
+    FadeTrio(1, fade_in);
+    co_await seconds(fade_in);
+
+    for (const Ref<Enemy>& body : Bodies()) hit_box(body, true);
+    if (!firstWarp) {
+        co_await member_here();
+        hero = member_position();
+        tween::move(Warrior, vec3(hero.x + 10, hero.y, 0), 1.5f);
+        tween::move(Wizard, vec3(hero.x, hero.y + 15, 0), 1.5f);
+        tween::move(Paladin, vec3(hero.x - 10, hero.y, 0), 1.5f);
+        firstWarp = true;
+        co_await seconds(1.5f);
+    }
+
+    co_await member_here();
+    switch (currentAttackClass) {
+    case characterClass::Paladin: CurrentPattern = start(PaladinAttack()); break;
+    case characterClass::Wizard:
+        CurrentPattern =
+            start(std::exchange(wizardExplosionUsed, !wizardExplosionUsed) ? WizardAttack2() : WizardAttack1());
+        break;
+    default: CurrentPattern = start(WarriorAttack()); break;
+    }
+}
+
+Routine TraitorsBrain::NextBout() {
+    currentAttackClass = characterClass::Healer;
+    co_await member_here();
+    if (!Ramapged) CurrentPattern = start(AIUpdate());
+}
+
+Routine TraitorsBrain::WarriorAttack() {
+    halt(Warrior);
+    warriorFollow->speed = 0;
+    WarriorWeaponRotater->set_local_angle(0);
+    WarriorWeapon->set_scale(3);
+    tween::scale(WarriorWeapon, 1, 3.5f);
+    tween::fade(WarriorWeaponSprites, 1, 3.5f);
+    co_await seconds(3.5f);
+
+    vec2 diff(0);
+    for (int swing = 0; swing < 3; ++swing) {
+        if (StageManager::Member()) diff = diff_of(*Warrior);
+        WarriorWeaponRotater->set_angle(aim_angle(diff));
+        tween::turn_by(WarriorWeapon, swing == 1 ? 180.f : -180.f, 0.5f).ease(Ease::Linear);
+        tween::move(Warrior, Warrior->position() + vec3(toward(diff) * 7.5f, 0), 0.5f);
+        camera().ShakeCamera(0.5f, 2);
+        for (int shot = 0; shot < 10; ++shot) {
+            clone(WarriorBullet, WarriorMuzzle->position(), WarriorWeapon->angle() + 90);
+            sound().PlaySound(BulletSound);
+            co_await seconds(0.05f);
+        }
+        co_await seconds(0.5f);
+    }
+
+    warriorFollow->speed = -0.5f;
+    tween::fade(WarriorWeaponSprites, 0, 1);
+    co_await seconds(3);
+    WarriorWeapon->turn(180);
+    co_await NextBout();
+}
+
+Routine TraitorsBrain::WizardAttack1() {
+    WizardHeadTween->Move();
+    tween::fade(WizardLeftRightWeaponSprites, 1, 0.5f);
+    tween::scale(WizardExplosionMaker, 7.5f, 3.5f);
+    tween::move_local_x(WizardLeftHand, -10, 3.5f);
+    tween::move_local_x(WizardRightHand, 10, 3.5f);
+    co_await seconds(3.5f);
+
+    tween::move_local_x(WizardLeftHand, -20, 0.5f);
+    tween::move_local_x(WizardRightHand, 20, 0.5f);
+    co_await seconds(0.75f);
+    tween::move_local_x(WizardLeftHand, 0, 0.35f);
+    tween::move_local_x(WizardRightHand, 0, 0.35f);
+    co_await seconds(0.25f);
+
+    WizardExplosionMaker->set_scale(0);
+    sound().PlaySound(ExplosionSound);
+    camera().ShakeCamera(1, 2);
+    tween::fade(WizardLeftRightWeaponSprites, 0, 0.5f);
+    clone(WizardExplosion, WizardExplosionMaker->position(), 0);
+    clone(WizardExplosionBullet, WizardExplosionMaker->position(), 0);
+    co_await seconds(0.5f);
+
+    WizardLeftHand->set_local_x(-3);
+    WizardRightHand->set_local_x(3);
+    co_await seconds(3);
+    co_await NextBout();
+}
+
+Routine TraitorsBrain::WizardAttack2() {
+    WizardHeadTween->Move();
+    const bool left_first = dice::whole(0, 2) == 0;
+    struct Hand {
+        const List<Ref<Sprite>>& weapon;
+        Ref<Transform> hand, muzzle;
+        float turn;
+    };
+    const Hand left{WizardAlterLeftWeapon, WizardAlterLeftHand, WizardAlterLeftMuzzle, 30};
+    const Hand right{WizardAlterRightWeapon, WizardAlterRightHand, WizardAlterRightMuzzle, -30};
+    const Hand& first = left_first ? left : right;
+    const Hand& second = left_first ? right : left;
+
+    tween::fade(first.weapon, 1, 0.5f);
+    tween::move_local_y(first.hand, 3, 2.5f);
+    co_await seconds(2.5f);
+    for (int shot = 0; shot < 20; ++shot) {
+        clone(WizardWeaponBullet, first.muzzle->position(), first.turn * float(shot));
+        sound().PlaySound(BulletSound);
+        co_await seconds(0.1f);
+    }
+    co_await seconds(1);
+
+    tween::fade(first.weapon, 0, 1);
+    tween::move_local_y(first.hand, 0, 0.5f);
+    tween::fade(second.weapon, 1, 0.5f);
+    tween::move_local_y(second.hand, 3, 2.5f);
+    co_await seconds(2.5f);
+    for (int shot = 0; shot < 20; ++shot) {
+        clone(WizardWeaponBullet, second.muzzle->position(), second.turn * float(shot));
+        sound().PlaySound(BulletSound);
+        co_await seconds(0.1f);
+    }
+    co_await seconds(1);
+
+    tween::fade(second.weapon, 0, 1);
+    tween::move_local_y(second.hand, 0, 0.5f);
+    co_await seconds(4.5f);
+    co_await NextBout();
+}
+
+Routine TraitorsBrain::PaladinAttack() {
+    PaladinWeapon->set_local_x(7.5f);
+    PaladinWeaponCenter->set_scale(7.5f);
+    tween::scale(PaladinWeaponCenter, 1, 2);
+    tween::move_local_x(PaladinWeapon, -2.5f, 2);
+    halt(Paladin);
+    paladinFollow->speed = 0;
+    const vec2 diff = StageManager::Member() ? diff_of(*Paladin) : vec2(0);
+    PaladinWeaponCenter->set_angle(aim_angle(diff));
+    tween::fade(PaladinWeaponSprites, 1, 2);
+    co_await seconds(2);
+
+    tween::move(Paladin, Paladin->position() + vec3(toward(diff) * 25.f, 0), 0.5f);
+    tween::move_local_x(PaladinWeapon, 15, 0.5f);
+    sound().PlaySound(DashSound);
+    camera().ShakeCamera(1.5f, 3);
+    const vec3 from = PaladinMuzzle->position();
+    const float heading = PaladinWeaponCenter->local_angle();
+    const auto volley = [&] {
+        const vec3 at = from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);
+        clone(PaladinBullet, at, heading);
+    };
+    for (int shot = 0; shot < 5; ++shot) {
+        volley();
+        co_await seconds(0.1f);
+    }
+    paladinFollow->speed = -0.5f;
+    tween::fade(PaladinWeaponSprites, 0, 0.5f);
+    co_await seconds(0.5f);
+    for (int shot = 0; shot < 30; ++shot) {
+        volley();
+        co_await seconds(0.1f);
+    }
+
+    PaladinWeapon->set_local_x(0);
+    co_await seconds(2.5f);
+    co_await NextBout();
+}
+
+Routine TraitorsBrain::Ramapaging() {
+    for (const Ref<Object>& weapon : RampageDestroy)
+        if (weapon) weapon->destroy();
+    for (const Ref<Object>& fury : RampageEnable) fury->set_active(true);
+    for (const Ref<Enemy>& body : Bodies()) {
+        halt(body);
+        hit_box(body, true);
+    }
+    warriorFollow->speed = 2;
+    wizardFollow->speed = 2.5f;
+    paladinFollow->speed = 3;
+    if (bossCount == 0) {
+        CutSceneToEnable->set_active(true);
+        co_return;
+    }
+
+    int tick = 0;
+    while (true) {
+        co_await member_here();
+        if (bossCount == 0) break;
+        co_await seconds(0.025f);
+        if (bossCount == 0) break;
+        // The count runs 0 to 5, and a volley goes as it turns over: every sixth tick.
+        if (tick < 5) {
+            ++tick;
+            continue;
+        }
+        tick = 0;
+        for (const Ref<Enemy>& body : Bodies())
+            if (body->obscuredHealth > 0) clone(RampageBullet, body->position(), float(dice::whole(0, 360)));
+        sound().PlaySound(BulletSound);
+    }
+    CutSceneToEnable->set_active(true);
+}
