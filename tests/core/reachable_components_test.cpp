@@ -14,7 +14,8 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
 /// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 28, 29, 30, 31, 37};
+const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -27,7 +28,6 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
@@ -55,7 +55,6 @@ const std::map<std::string, std::string> waiting{
     {"TapEffect", general},
     {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
     {"TextFollower", general},
-    {"TilemapColorTween", "the opening of the final chapter's first episode, and its rising wave"},
     {"TransformMoveFunction", general},
     {"TranslationReplacer", general},
     {"TwoTargetCamera", "frames the hero and a boss together; no classic boss asks for it"},

@@ -2,6 +2,10 @@
 // story scene adds its terms to the table.
 
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/dog/dog_end_cut_scene.h"
+#include "game/cutscenes/dog/dog_start_cut_scene.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/cutscenes/squids/squid_cut_scene.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
@@ -40,6 +44,14 @@ const StoryTerm story_terms[] = {
     {"Story/DuoSure3", 1},
     {"Story/Duo9", 2},
     {"Story/Duo10", 18},
+    {"Story/Kerberos1", DogStartCutScene::story_lines},
+    {"Story/Kerberos2", DogEndCutScene::waking_lines},
+    {"Story/Kerberos3", DogEndCutScene::answer_lines},
+    {"Story/Kerberos4", DogEndCutScene::medal_lines},
+    {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
+    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/Final11Voice", FinalCutScene5::voice_lines},
     // The speeches before the last fight: each visit's cues name its lines, and two keep their last lines back.
     {"Story/FinalGameOver0", 3},
     {"Story/FinalGameOver1", 4},
