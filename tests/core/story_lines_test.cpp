@@ -60,6 +60,22 @@ const StoryTerm story_terms[] = {
     {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
     {"Story/NewGamePlus2", NewGameCutScene::one_page},
     {"Story/TimePassed", NewGameCutScene::one_page},
+    {"Story/FinalGameOver0", 3},
+    {"Story/FinalGameOver1", 4},
+    {"Story/FinalGameOver2", 3},
+    {"Story/FinalGameOver3", 8},
+    {"Story/FinalGameOver4", 3},
+    {"Story/FinalGameOver5", 6},
+    {"Story/FinalGameOver6", 3},
+    {"Story/FinalGameOver7", 3},
+    {"Story/FinalGameOver8", 3},
+    {"Story/FinalGameOver9", 4},
+    {"Story/FinalGameOver10", 8},
+    {"Story/FinalGameOver12", 2},
+    {"Story/FinalGameOver13", 1},
+    {"Story/FinalGameOver14", 8},
+    {"Story/Final13GameOver", 3},
+    {"Story/FastEnding", 1},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {
