@@ -2,6 +2,13 @@
 // story scene adds its terms to the table.
 
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/dog/dog_end_cut_scene.h"
+#include "game/cutscenes/dog/dog_start_cut_scene.h"
+#include "game/cutscenes/endings/ending_cut_scene.h"
+#include "game/cutscenes/endings/final_cut_scene.h"
+#include "game/cutscenes/endings/new_game_cut_scene.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/cutscenes/squids/squid_cut_scene.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
@@ -40,6 +47,35 @@ const StoryTerm story_terms[] = {
     {"Story/DuoSure3", 1},
     {"Story/Duo9", 2},
     {"Story/Duo10", 18},
+    {"Story/Kerberos1", DogStartCutScene::story_lines},
+    {"Story/Kerberos2", DogEndCutScene::waking_lines},
+    {"Story/Kerberos3", DogEndCutScene::answer_lines},
+    {"Story/Kerberos4", DogEndCutScene::medal_lines},
+    {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
+    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/Final11Voice", FinalCutScene5::voice_lines},
+    {"Story/TrueEnding", EndingCutScene::story_lines},
+    {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
+    {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
+    {"Story/NewGamePlus2", NewGameCutScene::one_page},
+    {"Story/TimePassed", NewGameCutScene::one_page},
+    {"Story/FinalGameOver0", 3},
+    {"Story/FinalGameOver1", 4},
+    {"Story/FinalGameOver2", 3},
+    {"Story/FinalGameOver3", 8},
+    {"Story/FinalGameOver4", 3},
+    {"Story/FinalGameOver5", 6},
+    {"Story/FinalGameOver6", 3},
+    {"Story/FinalGameOver7", 3},
+    {"Story/FinalGameOver8", 3},
+    {"Story/FinalGameOver9", 4},
+    {"Story/FinalGameOver10", 8},
+    {"Story/FinalGameOver12", 2},
+    {"Story/FinalGameOver13", 1},
+    {"Story/FinalGameOver14", 8},
+    {"Story/Final13GameOver", 3},
+    {"Story/FastEnding", 1},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {

@@ -117,6 +117,8 @@ const std::map<std::string, std::string> completed_in_code{
     {"NewGame/DifficultyLevel", "by difficulty, in the menus' wiring test"},
     {"Treasure/", "by treasure, in the menus' wiring test"},
     {"SecretShop/LasthalePowerInfo{}", "the tombstone's three lines, in the menus' wiring test"},
+    {"Story/FinalGameOver{}",
+     "the speeches before the last fight, by visit; the last boss's records test counts their lines"},
     {"Achievements/",
      "the saves' key of an achievement; the names are terms of the achievement rows, which content checks"},
 };

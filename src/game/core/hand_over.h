@@ -25,3 +25,10 @@ struct ExtraModesHandOver {
 struct CharacterCreatorHandOver {
     static inline int PageNumber = 0;
 };
+
+/// What a lost fight with the last boss tells its game-over scene: the share of the boss's health over all its phases
+/// that was left, in whole percent, and the phase it ended in. Both outlast the scene for the rest of the run.
+struct FinalBossGameOverHandOver {
+    static inline int Progress = 100;
+    static inline int Phase = 0;
+};
