@@ -1,11 +1,26 @@
 #include "level.h"
 
+#include "engine/content/library.h"
 #include "game/core/game_manager.h"
 #include "game/stage/stage_manager.h"
 
 #include "playtest/bot/bot.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
+
+std::vector<int> scenes_in_content() {
+    std::vector<int> numbers;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(content::default_folder() + "/scenes", missing)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) && std::atoi(name.c_str()) > 0)
+            numbers.push_back(std::atoi(name.c_str()));
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
 
 const Challenge* challenge_in(int scene) {
     for (const Challenge& challenge : challenges)
@@ -49,7 +64,9 @@ void GameRun::choose_level(int scene) {
 void GameRun::choose_scene(int scene) {
     if (scene >= 2 && scene <= 12) return choose_level(std::max(scene, 3));
     const Challenge* challenge = challenge_in(scene);
-    if (!challenge) return;
+    // The final chapter's fights, up to the last boss's clear, take a party of two as the challenges do.
+    const bool final_chapter = scene >= 21 && scene <= 31;
+    if (!challenge && !final_chapter) return;
     GameManager& game = *GameManager::instance;
     choose_level(3);
     for (int slot : {0, 1}) {
@@ -66,8 +83,8 @@ void GameRun::choose_scene(int scene) {
     options.challenge4StartStoryShowed = options.challenge4EndStoryShowed = true;
     options.challenge5StartStoryShowed = options.challenge5EndStoryShowed = true;
     game.gameData.maxLevelProfileCountData = 3;
-    game.currentArea = Area::Extra;
-    game.selectedLevelNumber = challenge->level;
+    game.currentArea = challenge ? Area::Extra : Area::Final;
+    game.selectedLevelNumber = challenge ? challenge->level : 0;
     game.SaveAll();
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <sstream>
+#include <vector>
 
 /// A challenge of the Extra area, and the moment of its fight that the benchmarks take: when as many bosses as
 /// `fallen` have been beaten, the ones out are set to `share` of their health. `survey_challenge` finds the moment with
@@ -17,13 +18,16 @@ struct Challenge {
     int fallen;
     float share;
 };
-// 17, the dog, joins with a line of its own.
 inline constexpr std::array challenges{
-    Challenge{13, 1, "king", 0, 0.3f}, Challenge{14, 2, "squids", 0, 0.3f}, Challenge{15, 3, "traitors", 0, 0.45f},
-    Challenge{16, 4, "duo", 0, 0.15f}, Challenge{18, 6, "armour", 0, 0.3f}, Challenge{19, 7, "sword", 0, 0.15f},
+    Challenge{13, 1, "king", 0, 0.3f},   Challenge{14, 2, "squids", 0, 0.3f}, Challenge{15, 3, "traitors", 0, 0.45f},
+    Challenge{16, 4, "duo", 0, 0.15f},   Challenge{17, 5, "dog", 0, 0.3f},    Challenge{18, 6, "armour", 0, 0.3f},
+    Challenge{19, 7, "sword", 0, 0.15f},
 };
 /// The challenge fought in a scene; null in a scene that is no challenge.
 const Challenge* challenge_in(int scene);
+
+/// The numbers of the scenes in the game's content, but the boot, as a new scene file adds one.
+std::vector<int> scenes_in_content();
 
 /// A run of the real game, with no display, in a fresh data folder.
 class GameRun {
@@ -36,7 +40,8 @@ public:
     /// The profiles and the level that open_level chooses, without opening it.
     void choose_level(int scene);
 
-    /// The choices that a scene needs to be entered from the menu: a classic level, or a challenge. Nothing for others.
+    /// The choices that a scene needs to be entered from the menu: a classic level, a challenge or a fight of the final
+    /// chapter. Nothing for others.
     void choose_scene(int scene);
     /// Two top heroes in a challenge with every story seen, up to its densest moment: the bot plays through its
     /// opening, what is not a boss is beaten, as are the first `fallen` bosses, and the rest are wounded. Empty if no

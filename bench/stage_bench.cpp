@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <unistd.h>
 
@@ -136,11 +137,9 @@ void load_scene(benchmark::State& state) {
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
     }
 }
-/// Every scene that a player can enter, but the boot.
+/// Every scene in the content, but the boot.
 void every_scene(benchmark::internal::Benchmark* benchmark) {
-    benchmark->DenseRange(1, 12);
-    for (const Challenge& challenge : challenges) benchmark->Arg(challenge.scene);
-    benchmark->Arg(20)->Arg(36)->Arg(37);
+    for (const int scene : scenes_in_content()) benchmark->Arg(scene);
 }
 BENCHMARK_ALONE(load_scene)->Apply(every_scene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -160,11 +159,12 @@ double peak_megabytes() {
 
 /// From the main menu, with the sound off and on, round every scene 300 times (once in a quick pass), a picture and a
 /// second of play in each, with the memory in use after the first change, the fiftieth, the middle and the last. From
-/// the fiftieth on, every scene has been seen several times over.
+/// the fiftieth on, every scene has been seen at least once.
 void change_scenes_300_times(benchmark::State& state) {
-    std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (const Challenge& challenge : challenges) scenes.push_back(challenge.scene);
-    scenes.insert(scenes.end(), {20, 36, 37, 1});
+    // The main menu last, as the round starts there.
+    std::vector<int> scenes = scenes_in_content();
+    std::erase(scenes, 1);
+    scenes.push_back(1);
     const int changes = bench::quick() ? int(scenes.size()) : 300;
     for (auto _ : state) {
         // With the sound on, as on the speakers, each scene's sounds are read as it loads.
@@ -176,22 +176,29 @@ void change_scenes_300_times(benchmark::State& state) {
         draw_offscreen();
         state.counters["menu_mb"] = resident_megabytes();
         double peak = peak_megabytes();
+        // The memory in which each scene was last left: the end is compared with the same scene after the fiftieth.
+        std::map<int, double> left_in;
+        int fiftieth = 0;
         for (int change = 1; change <= changes; ++change) {
             const int scene = scenes[change % scenes.size()];
             game.choose_scene(scene);
             scenes::load(scene);
             game.run_frames(120);
             draw_offscreen();
+            left_in[scene] = resident_megabytes();
             if (peak_megabytes() > peak) {
                 peak = peak_megabytes();
                 state.counters["peak_scene"] = scene;
             }
             if (change == 1) state.counters["first_mb"] = resident_megabytes();
-            if (change == std::min(50, changes)) state.counters["fifty_mb"] = resident_megabytes();
+            if (change == std::min(50, changes)) {
+                state.counters["fifty_mb"] = resident_megabytes();
+                fiftieth = scene;
+            }
             if (change == changes / 2) state.counters["middle_mb"] = resident_megabytes();
         }
         state.counters["last_mb"] = resident_megabytes();
-        state.counters["growth_mb"] = resident_megabytes() - state.counters["fifty_mb"];
+        state.counters["growth_mb"] = left_in[fiftieth] - state.counters["fifty_mb"];
         state.counters["peak_mb"] = peak_megabytes();
     }
 }
