@@ -15,14 +15,16 @@ TEST_F(ChallengeAutoplay, TwoTopHeroesClearEachOnMostSeedsAndAnIdlePartyLoses) {
     struct Challenge {
         int level, scene;
     };
-    for (const Challenge challenge : {Challenge{2, 14}, Challenge{3, 15}}) {
-        SCOPED_TRACE(challenge.scene);
+    for (const Challenge challenge : {Challenge{0, 13}, Challenge{1, 13}, Challenge{2, 14}, Challenge{3, 15}}) {
+        SCOPED_TRACE(challenge.level);
         int clears = 0;
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             quit();
             options.seed = seed;
             // Each try is a first clear, story and all.
+            game().gameData.clearChallenge0 = game().gameData.clearChallenge1 = false;
             game().gameData.clearChallenge2 = game().gameData.clearChallenge3 = false;
+            game().optionData.challenge1StoryShowed = false;
             game().optionData.challenge2StoryShowed = game().optionData.challenge3StoryShowed = false;
             open_challenge(challenge.level, challenge.scene);
             const std::optional<float> seconds = cleared_after(play("autoplay 450"));

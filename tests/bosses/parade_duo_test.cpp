@@ -384,29 +384,8 @@ TEST_F(ParadeDuoTest, TheEndWaitsForAMemberWhenTheLastOneFellInTheSameMoment) {
     EXPECT_TRUE(member().InControl());
 }
 
-/// What the duo's two stories cue, line by line: the count that each term must have, or at least have.
-struct StoryTerm {
-    const char* key;
-    int lines;
-    bool exact;
-};
-constexpr StoryTerm duo_story_terms[] = {
-    {"Story/Duo1", 2, false},    {"Story/Duo2", 1, false},       {"Story/Duo3", 2, false},
-    {"Story/Duo4", 15, true},    {"Story/Duo5", 4, false},       {"Story/Duo6", 12, true},
-    {"Story/Duo7", 3, false},    {"Story/Duo8", 5, true},        {"Story/Duo9", 2, true},
-    {"Story/Duo10", 18, true},   {"Story/DuoQuestion", 1, true}, {"Story/DuoJudgement", 1, true},
-    {"Story/DuoSure1", 1, true}, {"Story/DuoSure2", 1, true},    {"Story/DuoSure3", 1, true},
-};
-
-TEST_F(ParadeDuoTest, EachStoryTermHasTheLinesThatItsCuesNeedAndEachHistoryLineItsPictures) {
-    for (const StoryTerm& term : duo_story_terms) {
-        SCOPED_TRACE(term.key);
-        const int lines = int(text::lines(term.key).size());
-        if (term.exact)
-            EXPECT_EQ(lines, term.lines);
-        else
-            EXPECT_GE(lines, term.lines);
-    }
+// The line counts of the duo's terms are held with the other stories' (tests/core/story_lines_test.cpp).
+TEST_F(ParadeDuoTest, EachLineOfTheHistoryHasItsPictures) {
     open_circus(false);
     const Ref<DuoStartCutScene> opening = find_all<DuoStartCutScene>().front();
     ASSERT_EQ(opening->MotionGraphics.size(), text::lines("Story/Duo4").size());

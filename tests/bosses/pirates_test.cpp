@@ -404,6 +404,10 @@ TEST_F(Pirates, TheStoryPlaysInFullOnTheFirstClearAndAsOneCryOnTheNextAndTheMess
         dragon = scenes::current() == MessageManager::scene && MessageManager::MessageKey == "KerberosDragon";
     }
     EXPECT_TRUE(dragon);
+    quit();
+    boot();
+    EXPECT_TRUE(game().gameData.clearChallenge1) << "stored by the clear screen's save";
+    EXPECT_TRUE(game().optionData.challenge1StoryShowed);
 
     open_challenge(1, records);
     game().gameData.clearChallenge1 = true;

@@ -24,7 +24,10 @@ public:
         }
         if (stage->currentPlayer) place_ = stage->currentPlayer->position();
         if (health < health_) {
-            lost_to_[culprit(sight)] += health_ - health;
+            // The bot's own sight may be late, or a tenth of a second old: what hit is looked for where things are now.
+            Sight now;
+            if (stage->currentPlayer) now.look(place_);
+            lost_to_[culprit(stage->currentPlayer ? now : sight)] += health_ - health;
             if (first_hit_ < 0) first_hit_ = timing::real_now() - start_;
         }
         health_ = health;

@@ -1,8 +1,8 @@
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 
 #include "game/core/events/tween_event.h"
+#include "game/core/hand_over.h"
 #include "game/cutscenes/story/story.h"
-#include "game/menus/lobby/extra_modes.h"
 
 using namespace story;
 
@@ -23,7 +23,7 @@ void PirateKingCutScene::on_start() {
     game().FixGameSpeed();
     GameData& progress = game().gameData;
     if (first_time(progress.clearChallenge1) && progress.GameMode == 0) {
-        ExtraModes::PageNumber = 1;
+        ExtraModesHandOver::PageNumber = 1;
         MessageManager::MessageKey = "Acrobats";
     }
     start(game().optionData.challenge1StoryShowed ? ShortStory() : FullStory());
