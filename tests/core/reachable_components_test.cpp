@@ -14,7 +14,10 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
 /// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 37};
+const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35, 36, 37};
+
+const std::string summoned = "an attack that the final boss's second round calls up (final_boss/attacks)";
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -28,17 +31,22 @@ const std::map<std::string, std::string> waiting{
     {"ButtonColorTinter", general},
     {"ButtonEventInvoker", general},
     {"CamChangeEvent", general},
-    {"ChasingTarget", "the allied Poseidon and the true ending"},
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
+    {"FinalCutScene", "the sea god's awakening on its own, which only the developers' workshop opens (scene 38)"},
+    {"FinalHolySwordBalls", summoned},
+    {"FinalHolySwordLazer", summoned},
+    {"FinalKerberosDash", summoned},
+    {"FinalKerberosLazer", summoned},
+    {"FinalPaladinTraitorAttack", summoned},
+    {"FinalPirateKingChopping", summoned},
+    {"FinalPirateKingRotate", summoned},
+    {"FinalWarriorTraitorAttack", summoned},
+    {"FinalWizardTraitorAttack", summoned},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
-    {"NewGameConfirm", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameManager", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetDifficulty", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetGameMode", "the new-game-plus setup, reached once the offer of the new tide has been told"},
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},
@@ -56,7 +64,6 @@ const std::map<std::string, std::string> waiting{
     {"TapEffect", general},
     {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
     {"TextFollower", general},
-    {"TilemapColorTween", "the opening of the final chapter's first episode, and its rising wave"},
     {"TransformMoveFunction", general},
     {"TranslationReplacer", general},
     {"TwoTargetCamera", "frames the hero and a boss together; no classic boss asks for it"},

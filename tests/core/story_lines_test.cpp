@@ -4,6 +4,11 @@
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/dog/dog_end_cut_scene.h"
 #include "game/cutscenes/dog/dog_start_cut_scene.h"
+#include "game/cutscenes/endings/ending_cut_scene.h"
+#include "game/cutscenes/endings/final_cut_scene.h"
+#include "game/cutscenes/endings/new_game_cut_scene.h"
+#include "game/cutscenes/final/final_cut_scene_3.h"
+#include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
 #include "game/cutscenes/squids/squid_cut_scene.h"
 #include "game/cutscenes/traitors/traitors_cut_scene.h"
@@ -47,6 +52,14 @@ const StoryTerm story_terms[] = {
     {"Story/Kerberos3", DogEndCutScene::answer_lines},
     {"Story/Kerberos4", DogEndCutScene::medal_lines},
     {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
+    {"Story/Final10We", FinalCutScene5::boss_lines},
+    {"Story/Final11Voice", FinalCutScene5::voice_lines},
+    {"Story/TrueEnding", EndingCutScene::story_lines},
+    {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
+    {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
+    {"Story/NewGamePlus2", NewGameCutScene::one_page},
+    {"Story/TimePassed", NewGameCutScene::one_page},
 };
 
 TEST(StoryLines, EachTermHasTheLinesThatItsScenesCuesCountOn) {

@@ -81,6 +81,11 @@ TEST_F(Wiring, EveryHitBoxAndSummonThatAnAttackPlacesGoesByItself) {
         EXPECT_TRUE(!hurts_or_helps(*attack) || ends_by_itself(*attack)) << attack->path();
 }
 
+/// A story that lets the hero walk in first, and takes hold only when its entry is called.
+bool lets_the_hero_walk_in(std::string_view script) {
+    return script == "FinalCutScene1";
+}
+
 TEST_F(Wiring, AScriptThatHoldsTheHeroFromTheStartKeepsTheOpeningFromLettingGo) {
     int held = 0;
     for (const auto& [name, tree] : scenes()) {
@@ -89,8 +94,9 @@ TEST_F(Wiring, AScriptThatHoldsTheHeroFromTheStartKeepsTheOpeningFromLettingGo) 
         each_object(*tree, [&](const Object& object, bool on) {
             if (!stage) stage = object.get<StageManager>();
             for (const auto& component : object.components())
-                script |= on && (component->type().name == "TutorialManager" ||
-                                 component->type().name.find("CutScene") != std::string_view::npos);
+                script |= on && !lets_the_hero_walk_in(component->type().name) &&
+                          (component->type().name == "TutorialManager" ||
+                           component->type().name.find("CutScene") != std::string_view::npos);
         });
         if (!stage || !script) continue;
         ++held;

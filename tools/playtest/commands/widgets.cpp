@@ -48,6 +48,21 @@ const Command until_text("until text", [](Driver& driver, Line& line) {
         throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));
 });
 
+// As a reader goes through a story: a tap of Space each second, until a text shows. The tap comes after the look, so
+// that what shows is never pressed by it.
+const Command read_until("read until", [](Driver& driver, Line& line) {
+    const std::string wanted = line.word();
+    const float patience = line.empty() ? Driver::usual_patience : line.number();
+    for (float waited = 0; !shows(wanted); waited += 1) {
+        if (waited >= patience)
+            throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));
+        input::feed::key(Key::Space, true);
+        driver.run_frames();
+        input::feed::key(Key::Space, false);
+        if (driver.run_until([&] { return shows(wanted); }, 1)) break;
+    }
+});
+
 const Command focus_command("focus", [](Driver& driver, Line& line) {
     const std::string holder = focus::current() ? focus::current()->path() : "nothing";
     if (line.empty()) return driver.print(holder);

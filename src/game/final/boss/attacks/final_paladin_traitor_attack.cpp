@@ -1,0 +1,46 @@
+#include "game/final/boss/attacks/final_paladin_traitor_attack.h"
+
+#include "engine/render/sprite.h"
+#include "game/core/managers.h"
+#include "game/final/boss/attacks/aim.h"
+#include "game/stage/follow/chase_pattern.h"
+
+DESCRIBE(FinalPaladinTraitorAttack, EnemySprites, Follow, PaladinWeaponCenter, PaladinWeapon, PaladinMuzzle,
+         PaladinBullet, PaladinWeaponSprites, DashSound, WarpSound)
+
+Routine FinalPaladinTraitorAttack::PaladinAttack() {
+    sound().PlaySound(WarpSound);
+    tween::fade(EnemySprites, 1, 1);
+    co_await seconds(1);
+
+    PaladinWeapon->set_local_x(7.5f);
+    PaladinWeaponCenter->set_scale(7.5f);
+    tween::scale(PaladinWeaponCenter, 1, 2);
+    tween::move_local_x(PaladinWeapon, -2.5f, 2);
+    Follow->speed = 0;
+    const vec2 diff = summoned::from_member(*this);
+    PaladinWeaponCenter->set_angle(summoned::aim_angle(diff));
+    tween::fade(PaladinWeaponSprites, 1, 2);
+    co_await seconds(2);
+
+    tween::move(*this, position() + vec3(summoned::toward(diff) * 25.f, 0), 0.5f);
+    tween::move_local_x(PaladinWeapon, 15, 0.5f);
+    sound().PlaySound(DashSound);
+    camera().ShakeCamera(1.5f, 3);
+    const vec3 from = PaladinMuzzle->position();
+    const float heading = PaladinWeaponCenter->angle();
+    for (int shot = 0; shot < 35; ++shot) {
+        if (shot == 5) {
+            tween::fade(EnemySprites, 0, 1);
+            Follow->speed = -0.5f;
+            tween::fade(PaladinWeaponSprites, 0, 0.5f);
+        }
+        const vec3 at = from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);
+        clone(PaladinBullet, at, heading);
+        co_await seconds(0.1f);
+    }
+
+    PaladinWeapon->set_local_x(0);
+    co_await seconds(1);
+    destroy();
+}

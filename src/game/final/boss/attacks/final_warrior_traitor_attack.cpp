@@ -1,0 +1,45 @@
+#include "game/final/boss/attacks/final_warrior_traitor_attack.h"
+
+#include "engine/render/sprite.h"
+#include "game/core/managers.h"
+#include "game/final/boss/attacks/aim.h"
+#include "game/stage/follow/chase_pattern.h"
+
+DESCRIBE(FinalWarriorTraitorAttack, EnemySprites, Follow, WarriorWeaponRotater, WarriorWeapon, WarriorMuzzle,
+         WarriorWeaponSprites, WarriorBullet, warriorWatchSpeed, BulletSound, WarpSound)
+
+Routine FinalWarriorTraitorAttack::WarriorAttack() {
+    sound().PlaySound(WarpSound);
+    tween::fade(EnemySprites, 1, 1);
+    co_await seconds(1);
+
+    const float speed = std::exchange(Follow->speed, 0.f);
+    WarriorWeaponRotater->set_local_angle(0);
+    WarriorWeapon->set_scale(3);
+    tween::scale(WarriorWeapon, 1, 3.5f);
+    tween::fade(WarriorWeaponSprites, 1, 3.5f);
+    co_await seconds(3.5f);
+
+    vec2 diff(0);
+    for (const float swing : {-180.f, 180.f, -180.f}) {
+        if (StageManager::Member()) diff = summoned::from_member(*this);
+        WarriorWeaponRotater->set_angle(summoned::aim_angle(diff));
+        tween::turn_by(WarriorWeapon, swing, 0.5f).ease(Ease::Linear);
+        tween::move(*this, position() + vec3(summoned::toward(diff) * 7.5f, 0), 0.5f);
+        camera().ShakeCamera(0.5f, 2);
+        for (int shot = 0; shot < 10; ++shot) {
+            clone(WarriorBullet, WarriorMuzzle->position(), WarriorWeapon->angle() + 90);
+            sound().PlaySound(BulletSound);
+            co_await seconds(0.05f);
+        }
+        co_await seconds(0.5f);
+    }
+
+    Follow->speed = speed;
+    tween::fade(WarriorWeaponSprites, 0, 1);
+    co_await seconds(1);
+    WarriorWeapon->turn(180);
+    tween::fade(EnemySprites, 0, 1);
+    co_await seconds(1);
+    destroy();
+}
