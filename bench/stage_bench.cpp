@@ -1,6 +1,7 @@
 #include "alone.h"
 #include "engine/audio/audio_device.h"
 #include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
@@ -111,6 +112,11 @@ void draw_busiest_fight(benchmark::State& state) {
 }
 BENCHMARK_ALONE(draw_busiest_fight)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+std::int64_t work_waited_for() {
+    using loading::Work;
+    return loading::done(Work::FileRead) + loading::done(Work::PictureUpload) + loading::done(Work::GlyphMade);
+}
+
 /// From the main menu of a fresh run, whose content has not been read yet, to the first picture of a scene.
 void load_scene(benchmark::State& state) {
     const int scene = int(state.range());
@@ -135,6 +141,15 @@ void load_scene(benchmark::State& state) {
         state.counters["objects_ms"] = std::chrono::duration<double, std::milli>(built - start).count();
         state.counters["pictures_ms"] = std::chrono::duration<double, std::milli>(drawn - built).count();
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
+        // Five seconds of the scene, with a picture a second, may wait for no file, picture or glyph that the load
+        // left.
+        const std::int64_t loaded = work_waited_for();
+        for (int second = 0; second < 5; ++second) {
+            game.run_frames(120);
+            if (scenes::current() != scene) break;
+            draw_offscreen();
+        }
+        state.counters["waits_after_load"] = double(work_waited_for() - loaded);
     }
 }
 /// Every scene in the content, but the boot.
