@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "game/bosses/armor/poseidon_armor_boss.h"
 #include "game/bosses/sword/cursed_sword.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/pickups/goal.h"
@@ -112,6 +113,9 @@ TEST_F(Lake, TheSwordSlamsFirstThenKeepsItsCountAboveAndBelowThreeQuarters) {
     open_challenge(7, sword_scene);
     const Ref<CursedSword> boss = sword();
     ASSERT_TRUE(run_until([] { return screens().Hud->active(); }, 15));
+    // Its music began with the intro, whose seven game seconds the piece opens with.
+    EXPECT_EQ(sound().GetCurrentClip(), Sound::named("music/boss_sword"));
+    EXPECT_NEAR(sound().GetCurrentMusicPoint(), 7 / GameManager::normal_speed, 0.2f);
     EXPECT_EQ(attacks_during(75).substr(0, 10), "PRRRRPRRRP");
     boss->enemy->obscuredHealth = int(0.7f * float(boss->enemy->health));
     const std::string late = attacks_during(70);

@@ -14,8 +14,8 @@ namespace {
 
 /// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
 /// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 37};
+const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                        19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
 
 const std::string general =
     "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
@@ -34,10 +34,6 @@ const std::map<std::string, std::string> waiting{
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
-    {"NewGameConfirm", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameManager", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetDifficulty", "the new-game-plus setup, reached once the offer of the new tide has been told"},
-    {"NewGameSetGameMode", "the new-game-plus setup, reached once the offer of the new tide has been told"},
     {"OnStartClassEvent", general},
     {"ParticleLookCenter", general},
     {"PlatformSpecificEvent", general},

@@ -4,6 +4,9 @@
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/dog/dog_end_cut_scene.h"
 #include "game/cutscenes/dog/dog_start_cut_scene.h"
+#include "game/cutscenes/endings/ending_cut_scene.h"
+#include "game/cutscenes/endings/final_cut_scene.h"
+#include "game/cutscenes/endings/new_game_cut_scene.h"
 #include "game/cutscenes/final/final_cut_scene_3.h"
 #include "game/cutscenes/final/final_cut_scene_5.h"
 #include "game/cutscenes/pirates/pirate_king_cut_scene.h"
@@ -52,7 +55,11 @@ const StoryTerm story_terms[] = {
     {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
     {"Story/Final10We", FinalCutScene5::boss_lines},
     {"Story/Final11Voice", FinalCutScene5::voice_lines},
-    // The speeches before the last fight: each visit's cues name its lines, and two keep their last lines back.
+    {"Story/TrueEnding", EndingCutScene::story_lines},
+    {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
+    {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
+    {"Story/NewGamePlus2", NewGameCutScene::one_page},
+    {"Story/TimePassed", NewGameCutScene::one_page},
     {"Story/FinalGameOver0", 3},
     {"Story/FinalGameOver1", 4},
     {"Story/FinalGameOver2", 3},
@@ -67,7 +74,6 @@ const StoryTerm story_terms[] = {
     {"Story/FinalGameOver12", 2},
     {"Story/FinalGameOver13", 1},
     {"Story/FinalGameOver14", 8},
-    // The last fight's game-over tips, one for each of three defeats in turn.
     {"Story/Final13GameOver", 3},
     {"Story/FastEnding", 1},
 };

@@ -5,6 +5,8 @@
 #include "game/stage/attacks/projectile.h"
 #include "support/stage_test.h"
 
+#include <set>
+
 namespace {
 
 /// The attacks that the final boss's second round calls up, each cloned in a small arena where the member stands.
@@ -114,6 +116,35 @@ TEST_F(SummonedAttacks, TheLaserHeadsShakeEndsWithTheFaceAndJawBackInPlace) {
     EXPECT_NEAR(head->Face->local_position().x, 1.39f, 1e-4f);
     EXPECT_NEAR(head->Face->local_position().y, 0.38f, 1e-4f);
     EXPECT_NEAR(head->Jaw->local_position().y, -0.365f, 1e-4f);
+}
+
+TEST_F(SummonedAttacks, APaladinOnTheMemberStaysPutAndItsStingsFlyBackwards) {
+    const Ref<Object> paladin = summon("final_paladin_traitor_attack");
+    const vec3 start = paladin->position();
+    std::set<float> angles;
+    for (float time = 0; time < 4; time += 0.05f) {
+        member().set_position(start);
+        member().health = member().maxHealth = sturdy;
+        run(0.05f);
+        for (const Ref<Projectile>& sting : find_all<Projectile>())
+            if (sting->object().tag() == "EnemyAttack" && sting->rb) angles.insert(std::round(sting->angle()));
+    }
+    EXPECT_NEAR(glm::distance(paladin->position(), start), 0, 0.01f) << "no way to dash";
+    EXPECT_EQ(angles, std::set<float>{180});
+}
+
+TEST_F(SummonedAttacks, TheSwordsFiveBallsLeaveAFifthOfATurnApart) {
+    const vec3 start = summon("final_holy_sword_balls")->position();
+    std::set<float> angles;
+    // The member keeps out of their way, so that none bursts on it before it is seen.
+    for (float time = 0; time < 9; time += 0.05f) {
+        member().set_position(start + vec3(-30, 0, 0));
+        run(0.05f);
+        for (const Ref<Object>& ball : find_tagged("EnemyAttack"))
+            if (ball->get<Projectile>() && ball->child("Glow"))
+                angles.insert(std::fmod(std::round(ball->angle()) + 360, 360.f));
+    }
+    EXPECT_EQ(angles, (std::set<float>{0, 72, 144, 216, 288}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/backend/atlas_space.h"
 #include "engine/render/backend/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/glitch.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -282,6 +283,33 @@ TEST_F(RenderTest, EachFilterHasItsOwnLookAndIsRemembered) {
     EXPECT_EQ(spawn("{Camera: {depth: -5}, CameraLetterBox: {}}")->get<Camera>()->filter, Filter::Pixels);
     letter_box.ApplyShader(9);
     EXPECT_TRUE(screenshot().pixels == looks[0].pixels);
+}
+
+TEST_F(RenderTest, TheGlitchBreaksUpThePictureOnlyWhileEnabledAndTearsItAtFullStrength) {
+    spawn("Backdrop: {image: flag, color: 8090a0, fit: Tile}");
+    const auto differing = [](const Bitmap& one, const Bitmap& other) {
+        int count = 0;
+        for (std::size_t at = 0; at < one.pixels.size(); ++at) count += one.pixels[at] != other.pixels[at];
+        return count;
+    };
+    shoot();
+    const Bitmap plain = shot;
+    Glitch& glitch = camera->add<Glitch>();
+    glitch.set_enabled(false);
+    glitch.scrambling = Glitch::full_scrambling;
+    shoot();
+    EXPECT_EQ(differing(shot, plain), 0) << "switched off, it changes nothing";
+
+    glitch.set_enabled(true);
+    glitch.scrambling = glitch.calibration = glitch.noise = 0;
+    shoot();
+    const Bitmap faint = shot;
+    glitch.scrambling = Glitch::full_scrambling;
+    glitch.calibration = 10;
+    glitch.noise = 1;
+    shoot();
+    const int whole = int(shot.pixels.size());
+    EXPECT_GT(differing(shot, faint), whole / 4) << "at full strength it tears, rolls and snows";
 }
 
 TEST(AtlasSpace, FillsUpWithoutOverlapAndReusesWhatIsGivenBack) {
