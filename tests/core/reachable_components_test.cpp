@@ -31,7 +31,7 @@ const std::map<std::string, std::string> waiting{
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
-    {"FinalCutScene", "the stand-alone awakening of scene 38, which only the developers' workshop reaches"},
+    {"FinalCutScene", "the stand-alone awakening, which only the developer workshop opens"},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},
