@@ -4,7 +4,30 @@
 #include "game/stage/player/player.h"
 #include "playtest/driver.h"
 
+#include <array>
 #include <sstream>
+#include <vector>
+
+/// A challenge of the Extra area, and the moment of its fight that the benchmarks take: when as many bosses as
+/// `fallen` have been beaten, the ones out are set to `share` of their health. `survey_challenge` finds the moment with
+/// the most enemy attacks out. A challenge that lands is one more line
+/// in `challenges`.
+struct Challenge {
+    int scene, level;
+    const char* name;
+    int fallen;
+    float share;
+};
+inline constexpr std::array challenges{
+    Challenge{13, 1, "king", 0, 0.3f},   Challenge{14, 2, "squids", 0, 0.3f}, Challenge{15, 3, "traitors", 0, 0.45f},
+    Challenge{16, 4, "duo", 0, 0.15f},   Challenge{17, 5, "dog", 0, 0.3f},    Challenge{18, 6, "armour", 0, 0.3f},
+    Challenge{19, 7, "sword", 0, 0.15f},
+};
+/// The challenge fought in a scene; null in a scene that is no challenge.
+const Challenge* challenge_in(int scene);
+
+/// The numbers of the scenes in the game's content, but the boot, as a new scene file adds one.
+std::vector<int> scenes_in_content();
 
 /// A run of the real game, with no display, in a fresh data folder.
 class GameRun {
@@ -16,6 +39,16 @@ public:
     void open_level(int scene);
     /// The profiles and the level that open_level chooses, without opening it.
     void choose_level(int scene);
+
+    /// The choices that a scene needs to be entered from the menu: a classic level, a challenge or a fight of the final
+    /// chapter. Nothing for others.
+    void choose_scene(int scene);
+    /// Two top heroes in a challenge with every story seen, up to its densest moment: the bot plays through its
+    /// opening, what is not a boss is beaten, as are the first `fallen` bosses, and the rest are wounded. Empty if no
+    /// boss came.
+    Ref<Enemy> reach_densest(const Challenge& challenge);
+    /// Sets every boss that is out to a share of its health.
+    void wound_bosses(float share);
 
     /// Beats the waves before the boss and waits for it to show. Empty on a level without one.
     Ref<Enemy> reach_boss();

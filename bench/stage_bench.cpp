@@ -1,4 +1,5 @@
 #include "alone.h"
+#include "engine/audio/audio_device.h"
 #include "engine/content/library.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -115,7 +118,7 @@ void load_scene(benchmark::State& state) {
         // Another set of folders makes the library forget what it has read.
         content::set_folders({});
         GameRun game({1280, 720});
-        if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+        game.choose_scene(scene);
         // The menu is already there at the end of the boot: it is measured on the way back from another scene.
         if (scene == 1) {
             scenes::load(20);
@@ -134,7 +137,11 @@ void load_scene(benchmark::State& state) {
         if (scenes::current() != scene) state.SkipWithError("the scene did not load");
     }
 }
-BENCHMARK_ALONE(load_scene)->DenseRange(1, 12)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// Every scene in the content, but the boot.
+void every_scene(benchmark::internal::Benchmark* benchmark) {
+    for (const int scene : scenes_in_content()) benchmark->Arg(scene);
+}
+BENCHMARK_ALONE(load_scene)->Apply(every_scene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double resident_megabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -150,26 +157,51 @@ double peak_megabytes() {
     return 0;
 }
 
-/// Round the scenes 200 times (once in a quick pass), a picture and a second of play in each, with the memory in use
-/// after the first, the middle and the last change.
-void change_scenes_200_times(benchmark::State& state) {
-    const std::vector<int> scenes{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 1};
-    const int changes = bench::quick() ? int(scenes.size()) : 200;
+/// From the main menu, with the sound off and on, round every scene 300 times (once in a quick pass), a picture and a
+/// second of play in each, with the memory in use after the first change, the fiftieth, the middle and the last. From
+/// the fiftieth on, every scene has been seen at least once.
+void change_scenes_300_times(benchmark::State& state) {
+    // The main menu last, as the round starts there.
+    std::vector<int> scenes = scenes_in_content();
+    std::erase(scenes, 1);
+    scenes.push_back(1);
+    const int changes = bench::quick() ? int(scenes.size()) : 300;
     for (auto _ : state) {
+        // With the sound on, as on the speakers, each scene's sounds are read as it loads.
+        std::optional<AudioDevice> sound;
+        if (state.range() == 1) sound.emplace(AudioDevice::Output::Loopback);
+        // The peak is the process's: the benchmarks before this one set it.
+        std::ofstream("/proc/self/clear_refs") << "5";
         GameRun game({1280, 720});
+        draw_offscreen();
+        state.counters["menu_mb"] = resident_megabytes();
+        double peak = peak_megabytes();
+        // The memory in which each scene was last left: the end is compared with the same scene after the fiftieth.
+        std::map<int, double> left_in;
+        int fiftieth = 0;
         for (int change = 1; change <= changes; ++change) {
             const int scene = scenes[change % scenes.size()];
-            if (scene >= 2 && scene <= 12) game.choose_level(std::max(scene, 3));
+            game.choose_scene(scene);
             scenes::load(scene);
             game.run_frames(120);
             draw_offscreen();
+            left_in[scene] = resident_megabytes();
+            if (peak_megabytes() > peak) {
+                peak = peak_megabytes();
+                state.counters["peak_scene"] = scene;
+            }
             if (change == 1) state.counters["first_mb"] = resident_megabytes();
+            if (change == std::min(50, changes)) {
+                state.counters["fifty_mb"] = resident_megabytes();
+                fiftieth = scene;
+            }
             if (change == changes / 2) state.counters["middle_mb"] = resident_megabytes();
         }
         state.counters["last_mb"] = resident_megabytes();
+        state.counters["growth_mb"] = left_in[fiftieth] - state.counters["fifty_mb"];
         state.counters["peak_mb"] = peak_megabytes();
     }
 }
-BENCHMARK_ALONE(change_scenes_200_times)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_ALONE(change_scenes_300_times)->ArgName("sound")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

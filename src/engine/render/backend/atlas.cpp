@@ -110,9 +110,10 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
     }
 
     // Painted pictures wait in order for their upload. The painters keep only so far ahead of it, or a scene's
-    // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions.
+    // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions: one picture
+    // a core, painted or waiting, keeps them all busy.
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::counting_semaphore<> room(std::ptrdiff_t(2 * cores));
+    std::counting_semaphore<> room{std::ptrdiff_t(cores)};
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         // A turn is taken before the job, so that whatever the upload waits for holds one. Moving the job out lets
@@ -134,6 +135,11 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         places_[id] = upload(results[job].get());
         room.release();
     }
+#ifdef M_MMAP_THRESHOLD
+    // What the painters freed lies in holes all over the heaps, where the top's trimming never reaches: give it back
+    // after a scene's load, before the scene starts to allocate for itself.
+    if (missing.size() > 1) malloc_trim(0);
+#endif
 }
 
 void Atlas::keep_only(std::span<const Artwork* const> artworks) {
