@@ -31,6 +31,7 @@ const std::map<std::string, std::string> waiting{
     {"ClassNameTag", general},
     {"ColliderDisabler", general},
     {"DestroyFunction", general},
+    {"FinalCutScene", "the stand-alone awakening, which only the developer workshop opens"},
     {"FocusEffect", general},
     {"IceExplosion", general},
     {"LanguageSpecificEvent", general},

@@ -52,6 +52,24 @@ const StoryTerm story_terms[] = {
     {"Story/Kerberos3", DogEndCutScene::answer_lines},
     {"Story/Kerberos4", DogEndCutScene::medal_lines},
     {"Story/Kerberos5", DogEndCutScene::farewell_lines},
+    // The last chapter: the traitors' gloating (cued to line 3) and the King's (line 1); the close's King, traitors and
+    // allies (lines 2, 3, 1), Poseidon's first words (line 2), the allies' cry, shown whole, and his farewell.
+    {"Story/Final1Traitors", 6},
+    {"Story/Final1Pirate", 4},
+    {"Story/Final2PirateKing", 4},
+    {"Story/Final2Traitors", 5},
+    {"Story/Final2Allies", 3},
+    {"Story/Final3Poseidon", 4},
+    {"Story/Final4Allies", 2},
+    {"Story/Final5Poseidon", 3},
+    // Poseidon's awakening, cued to line 13, and its first line as the other road has it; his refusal; the wave's two
+    // lines; the other road's story.
+    {"Story/Final6Poseidon", 15},
+    {"Story/Final6PoseidonAlter", 1},
+    {"Story/Final8PoseidonNo", 5},
+    {"Story/Final9Rising1", 1},
+    {"Story/Final9Rising2", 1},
+    {"Story/Alternative", 3},
     {"Story/Final6PoseidonAsk", FinalCutScene3::ask_lines},
     {"Story/Final10We", FinalCutScene5::boss_lines},
     {"Story/Final11Voice", FinalCutScene5::voice_lines},

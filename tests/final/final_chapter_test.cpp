@@ -171,27 +171,8 @@ namespace {
 
 constexpr int team_fight = 25, rising_wave = 26;
 
-// The terms whose whole count the story is built on are in the shared table of story lines; these are the ones that
-// need at least as many lines as their cues reach.
-TEST(StoryTerms, HaveTheLinesThatTheirScenesCue) {
-    struct Term {
-        const char* key;
-        int lines;
-        bool exact;
-    };
-    // The least is one past the last line that a scene cues; the exact counts are the ones the story is built on.
-    for (const Term& term : {Term{"Story/Final1Traitors", 4, false}, Term{"Story/Final1Pirate", 2, false},
-                             Term{"Story/Final2PirateKing", 3, false}, Term{"Story/Final2Traitors", 4, false},
-                             Term{"Story/Final2Allies", 2, false}, Term{"Story/Final3Poseidon", 3, false},
-                             Term{"Story/Final5Poseidon", 1, false}, Term{"Story/Final6Poseidon", 14, false},
-                             Term{"Story/Final6PoseidonAlter", 1, true}, Term{"Story/Final8PoseidonNo", 4, false},
-                             Term{"Story/Alternative", 1, false}}) {
-        const int count = text::lines(term.key).size();
-        if (term.exact)
-            EXPECT_EQ(count, term.lines) << term.key;
-        else
-            EXPECT_GE(count, term.lines) << term.key;
-    }
+// The voice names the world by its placeholder, and Poseidon's fall has a tip of its own.
+TEST(StoryTerms, TheVoiceNamesTheWorldAndPoseidonsFallHasItsTip) {
     EXPECT_NE(text::get("Story/Final11Voice").find("{[BossName]}"), std::string::npos);
     EXPECT_EQ(text::get("Story/Final11Voice", {{"BossName", "Kelmo"}}).find("{[BossName]}"), std::string::npos);
     EXPECT_TRUE(text::has("Tip/GameOverTeamPoseidon"));
