@@ -31,6 +31,14 @@ Routine Blast(WizardBlast parts) {
     parts.rightHand->set_local_x(3);
 }
 
+Routine WindUp(WarriorWindUp parts) {
+    parts.rotater->set_local_angle(0);
+    parts.weapon->set_scale(3);
+    tween::scale(parts.weapon, 1, 3.5f);
+    tween::fade(parts.weaponSprites, 1, 3.5f);
+    co_await seconds(3.5f);
+}
+
 Routine Fan(WarriorFan parts) {
     camera().ShakeCamera(0.5f, 2);
     for (int shard = 0; shard < 10; ++shard) {

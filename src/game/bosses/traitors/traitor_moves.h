@@ -25,6 +25,13 @@ struct WizardBlast {
 };
 Routine Blast(WizardBlast parts);
 
+/// The warrior's wind-up: the weapon, squared to its rotater, shrinks from thrice its size as it shows.
+struct WarriorWindUp {
+    Ref<Transform> rotater, weapon;
+    List<Ref<Sprite>> weaponSprites;
+};
+Routine WindUp(WarriorWindUp parts);
+
 /// One of the warrior's fans: a shake, ten shards thrown off the swinging weapon, and a breath.
 struct WarriorFan {
     Ref<Transform> weapon, muzzle;

@@ -229,11 +229,8 @@ Routine TraitorsBrain::NextBout() {
 Routine TraitorsBrain::WarriorAttack() {
     halt(Warrior);
     warriorFollow->speed = 0;
-    WarriorWeaponRotater->set_local_angle(0);
-    WarriorWeapon->set_scale(3);
-    tween::scale(WarriorWeapon, 1, 3.5f);
-    tween::fade(WarriorWeaponSprites, 1, 3.5f);
-    co_await seconds(3.5f);
+    Routine wind_up = traitor_moves::WindUp({WarriorWeaponRotater, WarriorWeapon, WarriorWeaponSprites});
+    co_await wind_up;
 
     vec2 diff(0);
     for (int swing = 0; swing < 3; ++swing) {

@@ -15,11 +15,8 @@ Routine FinalWarriorTraitorAttack::WarriorAttack() {
     co_await seconds(1);
 
     const float speed = std::exchange(Follow->speed, 0.f);
-    WarriorWeaponRotater->set_local_angle(0);
-    WarriorWeapon->set_scale(3);
-    tween::scale(WarriorWeapon, 1, 3.5f);
-    tween::fade(WarriorWeaponSprites, 1, 3.5f);
-    co_await seconds(3.5f);
+    Routine wind_up = traitor_moves::WindUp({WarriorWeaponRotater, WarriorWeapon, WarriorWeaponSprites});
+    co_await wind_up;
 
     vec2 diff(0);
     for (const float swing : {-180.f, 180.f, -180.f}) {
