@@ -1,9 +1,12 @@
 #include "game/bosses/traitors/traitors_brain.h"
 
+#include "game/bosses/traitors/traitor_moves.h"
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/events/tween_event.h"
 #include "game/core/managers.h"
 #include "game/stage/enemies/enemy.h"
@@ -226,11 +229,8 @@ Routine TraitorsBrain::NextBout() {
 Routine TraitorsBrain::WarriorAttack() {
     halt(Warrior);
     warriorFollow->speed = 0;
-    WarriorWeaponRotater->set_local_angle(0);
-    WarriorWeapon->set_scale(3);
-    tween::scale(WarriorWeapon, 1, 3.5f);
-    tween::fade(WarriorWeaponSprites, 1, 3.5f);
-    co_await seconds(3.5f);
+    Routine wind_up = traitor_moves::WindUp({WarriorWeaponRotater, WarriorWeapon, WarriorWeaponSprites});
+    co_await wind_up;
 
     vec2 diff(0);
     for (int swing = 0; swing < 3; ++swing) {
@@ -238,13 +238,8 @@ Routine TraitorsBrain::WarriorAttack() {
         WarriorWeaponRotater->set_angle(aim_angle(diff));
         tween::turn_by(WarriorWeapon, swing == 1 ? 180.f : -180.f, 0.5f).ease(Ease::Linear);
         tween::move(Warrior, Warrior->position() + vec3(toward(diff) * 7.5f, 0), 0.5f);
-        camera().ShakeCamera(0.5f, 2);
-        for (int shot = 0; shot < 10; ++shot) {
-            clone(WarriorBullet, WarriorMuzzle->position(), WarriorWeapon->angle() + 90);
-            sound().PlaySound(BulletSound);
-            co_await seconds(0.05f);
-        }
-        co_await seconds(0.5f);
+        Routine fan = traitor_moves::Fan({WarriorWeapon, WarriorMuzzle, WarriorBullet, BulletSound});
+        co_await fan;
     }
 
     warriorFollow->speed = -0.5f;
@@ -256,29 +251,10 @@ Routine TraitorsBrain::WarriorAttack() {
 
 Routine TraitorsBrain::WizardAttack1() {
     WizardHeadTween->Move();
-    tween::fade(WizardLeftRightWeaponSprites, 1, 0.5f);
-    tween::scale(WizardExplosionMaker, 7.5f, 3.5f);
-    tween::move_local_x(WizardLeftHand, -10, 3.5f);
-    tween::move_local_x(WizardRightHand, 10, 3.5f);
-    co_await seconds(3.5f);
-
-    tween::move_local_x(WizardLeftHand, -20, 0.5f);
-    tween::move_local_x(WizardRightHand, 20, 0.5f);
-    co_await seconds(0.75f);
-    tween::move_local_x(WizardLeftHand, 0, 0.35f);
-    tween::move_local_x(WizardRightHand, 0, 0.35f);
-    co_await seconds(0.25f);
-
-    WizardExplosionMaker->set_scale(0);
-    sound().PlaySound(ExplosionSound);
-    camera().ShakeCamera(1, 2);
-    tween::fade(WizardLeftRightWeaponSprites, 0, 0.5f);
-    clone(WizardExplosion, WizardExplosionMaker->position(), 0);
-    clone(WizardExplosionBullet, WizardExplosionMaker->position(), 0);
-    co_await seconds(0.5f);
-
-    WizardLeftHand->set_local_x(-3);
-    WizardRightHand->set_local_x(3);
+    Routine blast =
+        traitor_moves::Blast({WizardLeftHand, WizardRightHand, WizardLeftRightWeaponSprites, WizardExplosionMaker,
+                              WizardExplosion, WizardExplosionBullet, ExplosionSound});
+    co_await blast;
     co_await seconds(3);
     co_await NextBout();
 }
@@ -342,21 +318,13 @@ Routine TraitorsBrain::PaladinAttack() {
     camera().ShakeCamera(1.5f, 3);
     const vec3 from = PaladinMuzzle->position();
     const float heading = PaladinWeaponCenter->local_angle();
-    const auto volley = [&] {
-        const vec3 at = from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);
-        clone(PaladinBullet, at, heading);
-    };
-    for (int shot = 0; shot < 5; ++shot) {
-        volley();
-        co_await seconds(0.1f);
-    }
+    Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});
+    co_await stings;
     paladinFollow->speed = -0.5f;
     tween::fade(PaladinWeaponSprites, 0, 0.5f);
     co_await seconds(0.5f);
-    for (int shot = 0; shot < 30; ++shot) {
-        volley();
-        co_await seconds(0.1f);
-    }
+    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, heading, 30});
+    co_await stings_again;
 
     PaladinWeapon->set_local_x(0);
     co_await seconds(2.5f);

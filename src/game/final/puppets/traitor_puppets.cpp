@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/effects/after_image_emitter.h"
 #include "game/core/sound/sound_manager.h"
@@ -113,13 +114,8 @@ Routine FinalWarriorTraitor::Signature() {
         WarriorWeaponRotater->set_angle(angle_of(away) + 180);
         tween::turn_by(WarriorWeapon, swing, 0.5f).ease(Ease::Linear);
         co_await DashToward(away, DashDistance);
-        CameraManager::instance->ShakeCamera(0.5f, 2);
-        for (int shard = 0; shard < 10; ++shard) {
-            clone(WarriorBullet, WarriorMuzzle->position(), WarriorWeapon->angle() + 90);
-            sounds().PlaySound(BulletSound);
-            co_await seconds(0.05f);
-        }
-        co_await seconds(0.5f);
+        Routine fan = traitor_moves::Fan({WarriorWeapon, WarriorMuzzle, WarriorBullet, BulletSound});
+        co_await fan;
     }
     Follow->speed = speed;
     tween::fade(WarriorWeaponSprites, 0, 1);
@@ -128,27 +124,10 @@ Routine FinalWarriorTraitor::Signature() {
 }
 
 Routine FinalWizardTraitor::Signature() {
-    tween::fade(WizardLeftRightWeaponSprites, 1, 0.5f);
-    tween::scale(WizardExplosionMaker, 7.5f, 3.5f);
-    tween::move_local_x(WizardLeftHand, -10, 3.5f);
-    tween::move_local_x(WizardRightHand, 10, 3.5f);
-    co_await seconds(3.5f);
-    tween::move_local_x(WizardLeftHand, -20, 0.5f);
-    tween::move_local_x(WizardRightHand, 20, 0.5f);
-    co_await seconds(0.75f);
-    tween::move_local_x(WizardLeftHand, 0, 0.35f);
-    tween::move_local_x(WizardRightHand, 0, 0.35f);
-    co_await seconds(0.25f);
-
-    WizardExplosionMaker->set_scale(0);
-    sounds().PlaySound(ExplosionSound);
-    CameraManager::instance->ShakeCamera(1, 2);
-    tween::fade(WizardLeftRightWeaponSprites, 0, 0.5f);
-    clone(WizardExplosion, WizardExplosionMaker->position(), 0.f);
-    clone(WizardExplosionBullet, WizardExplosionMaker->position(), 0.f);
-    co_await seconds(0.5f);
-    WizardLeftHand->set_local_x(-3);
-    WizardRightHand->set_local_x(3);
+    Routine blast =
+        traitor_moves::Blast({WizardLeftHand, WizardRightHand, WizardLeftRightWeaponSprites, WizardExplosionMaker,
+                              WizardExplosion, WizardExplosionBullet, ExplosionSound});
+    co_await blast;
 }
 
 Routine FinalPaladinTraitor::Signature() {
@@ -169,18 +148,13 @@ Routine FinalPaladinTraitor::Signature() {
     CameraManager::instance->ShakeCamera(1.5f, 3);
     const vec3 from = PaladinMuzzle->position();
     const float aim = PaladinWeaponCenter->local_angle();
-    const auto sting = [&] { clone(PaladinBullet, from + vec3(dice::whole(-3, 3), dice::whole(-3, 3), 0), aim); };
-    for (int shot = 0; shot < 5; ++shot) {
-        sting();
-        co_await seconds(0.1f);
-    }
+    Routine stings = traitor_moves::Stings({PaladinBullet, from, aim, 5});
+    co_await stings;
     Follow->speed = -0.5f;
     tween::fade(PaladinWeaponSprites, 0, 0.5f);
     co_await seconds(0.5f);
-    for (int shot = 0; shot < 30; ++shot) {
-        sting();
-        co_await seconds(0.1f);
-    }
+    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, aim, 30});
+    co_await stings_again;
     PaladinWeapon->set_local_x(0);
     co_await seconds(1);
 }

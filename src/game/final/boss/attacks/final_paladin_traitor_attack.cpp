@@ -1,6 +1,7 @@
 #include "game/final/boss/attacks/final_paladin_traitor_attack.h"
 
 #include "engine/render/sprite.h"
+#include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/managers.h"
 #include "game/final/boss/attacks/aim.h"
 #include "game/stage/follow/chase_pattern.h"
@@ -29,16 +30,13 @@ Routine FinalPaladinTraitorAttack::PaladinAttack() {
     camera().ShakeCamera(1.5f, 3);
     const vec3 from = PaladinMuzzle->position();
     const float heading = PaladinWeaponCenter->angle();
-    for (int shot = 0; shot < 35; ++shot) {
-        if (shot == 5) {
-            tween::fade(EnemySprites, 0, 1);
-            Follow->speed = -0.5f;
-            tween::fade(PaladinWeaponSprites, 0, 0.5f);
-        }
-        const vec3 at = from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);
-        clone(PaladinBullet, at, heading);
-        co_await seconds(0.1f);
-    }
+    Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});
+    co_await stings;
+    tween::fade(EnemySprites, 0, 1);
+    Follow->speed = -0.5f;
+    tween::fade(PaladinWeaponSprites, 0, 0.5f);
+    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, heading, 30});
+    co_await stings_again;
 
     PaladinWeapon->set_local_x(0);
     co_await seconds(1);

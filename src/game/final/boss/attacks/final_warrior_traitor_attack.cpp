@@ -1,6 +1,7 @@
 #include "game/final/boss/attacks/final_warrior_traitor_attack.h"
 
 #include "engine/render/sprite.h"
+#include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/managers.h"
 #include "game/final/boss/attacks/aim.h"
 #include "game/stage/follow/chase_pattern.h"
@@ -14,11 +15,8 @@ Routine FinalWarriorTraitorAttack::WarriorAttack() {
     co_await seconds(1);
 
     const float speed = std::exchange(Follow->speed, 0.f);
-    WarriorWeaponRotater->set_local_angle(0);
-    WarriorWeapon->set_scale(3);
-    tween::scale(WarriorWeapon, 1, 3.5f);
-    tween::fade(WarriorWeaponSprites, 1, 3.5f);
-    co_await seconds(3.5f);
+    Routine wind_up = traitor_moves::WindUp({WarriorWeaponRotater, WarriorWeapon, WarriorWeaponSprites});
+    co_await wind_up;
 
     vec2 diff(0);
     for (const float swing : {-180.f, 180.f, -180.f}) {
@@ -26,13 +24,8 @@ Routine FinalWarriorTraitorAttack::WarriorAttack() {
         WarriorWeaponRotater->set_angle(summoned::aim_angle(diff));
         tween::turn_by(WarriorWeapon, swing, 0.5f).ease(Ease::Linear);
         tween::move(*this, position() + vec3(summoned::toward(diff) * 7.5f, 0), 0.5f);
-        camera().ShakeCamera(0.5f, 2);
-        for (int shot = 0; shot < 10; ++shot) {
-            clone(WarriorBullet, WarriorMuzzle->position(), WarriorWeapon->angle() + 90);
-            sound().PlaySound(BulletSound);
-            co_await seconds(0.05f);
-        }
-        co_await seconds(0.5f);
+        Routine fan = traitor_moves::Fan({WarriorWeapon, WarriorMuzzle, WarriorBullet, BulletSound});
+        co_await fan;
     }
 
     Follow->speed = speed;

@@ -1,0 +1,60 @@
+#include "game/bosses/traitors/traitor_moves.h"
+
+#include "engine/render/sprite.h"
+#include "game/core/managers.h"
+
+namespace traitor_moves {
+
+Routine Blast(WizardBlast parts) {
+    tween::fade(parts.weaponSprites, 1, 0.5f);
+    tween::scale(parts.explosionMaker, 7.5f, 3.5f);
+    tween::move_local_x(parts.leftHand, -10, 3.5f);
+    tween::move_local_x(parts.rightHand, 10, 3.5f);
+    co_await seconds(3.5f);
+
+    tween::move_local_x(parts.leftHand, -20, 0.5f);
+    tween::move_local_x(parts.rightHand, 20, 0.5f);
+    co_await seconds(0.75f);
+    tween::move_local_x(parts.leftHand, 0, 0.35f);
+    tween::move_local_x(parts.rightHand, 0, 0.35f);
+    co_await seconds(0.25f);
+
+    parts.explosionMaker->set_scale(0);
+    sound().PlaySound(parts.explosionSound);
+    camera().ShakeCamera(1, 2);
+    tween::fade(parts.weaponSprites, 0, 0.5f);
+    clone(parts.explosion, parts.explosionMaker->position(), 0.f);
+    clone(parts.explosionBullet, parts.explosionMaker->position(), 0.f);
+    co_await seconds(0.5f);
+
+    parts.leftHand->set_local_x(-3);
+    parts.rightHand->set_local_x(3);
+}
+
+Routine WindUp(WarriorWindUp parts) {
+    parts.rotater->set_local_angle(0);
+    parts.weapon->set_scale(3);
+    tween::scale(parts.weapon, 1, 3.5f);
+    tween::fade(parts.weaponSprites, 1, 3.5f);
+    co_await seconds(3.5f);
+}
+
+Routine Fan(WarriorFan parts) {
+    camera().ShakeCamera(0.5f, 2);
+    for (int shard = 0; shard < 10; ++shard) {
+        clone(parts.bullet, parts.muzzle->position(), parts.weapon->angle() + 90);
+        sound().PlaySound(parts.bulletSound);
+        co_await seconds(0.05f);
+    }
+    co_await seconds(0.5f);
+}
+
+Routine Stings(PaladinStings parts) {
+    for (int shot = 0; shot < parts.count; ++shot) {
+        const vec3 at = parts.from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);
+        clone(parts.bullet, at, parts.heading);
+        co_await seconds(0.1f);
+    }
+}
+
+} // namespace traitor_moves

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Sprite;
+} // namespace engine
+
+/// The traitors' signature moves, shared by the trio's own fight and by the last chapter, where they come back as
+/// puppets and as the final boss's summons. Each move takes the parts it works by value, so that it can be awaited
+/// as a step of the caller's own routine; what comes before and after it stays with the caller.
+///
+/// Make the routine in a statement of its own and await it in the next (`Routine fan = Fan({...}); co_await fan;`):
+/// the compiler frees a temporary built in the same statement as a `co_await` twice.
+namespace traitor_moves {
+
+/// The wizard's blast: the hands draw apart while the orb grows, snap together, and the orb bursts.
+struct WizardBlast {
+    Ref<Transform> leftHand, rightHand;
+    List<Ref<Sprite>> weaponSprites;
+    Ref<Object> explosionMaker;
+    Template<Object> explosion, explosionBullet;
+    Sound explosionSound;
+};
+Routine Blast(WizardBlast parts);
+
+/// The warrior's wind-up: the weapon, squared to its rotater, shrinks from thrice its size as it shows.
+struct WarriorWindUp {
+    Ref<Transform> rotater, weapon;
+    List<Ref<Sprite>> weaponSprites;
+};
+Routine WindUp(WarriorWindUp parts);
+
+/// One of the warrior's fans: a shake, ten shards thrown off the swinging weapon, and a breath.
+struct WarriorFan {
+    Ref<Transform> weapon, muzzle;
+    Template<Object> bullet;
+    Sound bulletSound;
+};
+Routine Fan(WarriorFan parts);
+
+/// A run of the paladin's stings: one every tenth of a second, scattered round a point and all on one heading.
+struct PaladinStings {
+    Template<Object> bullet;
+    vec3 from;
+    float heading;
+    int count;
+};
+Routine Stings(PaladinStings parts);
+
+} // namespace traitor_moves
