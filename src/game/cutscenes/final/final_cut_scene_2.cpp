@@ -243,8 +243,11 @@ Routine FinalCutScene2::ShowScene() {
     sound().PlaySound(Laugh);
     sound().PlaySound(Laugh);
     camera().ShakeCamera(1, 2.5f);
-    EnemyDialogueText->set_position({0, 12, 0});
+    // The cry comes whole and bursts in at twice its size; it keeps the subtitles' place, which fits both its lines.
     enemies.show(text::get("Story/Final4Allies"));
+    const float cry = EnemyDialogueText->local_scale().x;
+    EnemyDialogueText->set_scale(cry * 2);
+    tween::scale(EnemyDialogueText, cry, 1);
     co_await seconds(5);
     co_await enemies.prompt();
 
