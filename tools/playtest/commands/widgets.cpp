@@ -107,7 +107,8 @@ void check_legible(Driver& driver) {
 
 const Command legible("legible", [](Driver& driver, Line&) { check_legible(driver); });
 
-// `shapes 1920 1080 2520 1080`: from now on `legible`, and `read by`, look at each of these in turn.
+// `shapes 1920 1080 2520 1080`: from now on `legible`, and `read by`, look at each of these in turn; `shapes` alone
+// goes back to the shape of the moment, and `read by` to reading alone.
 const Command shapes("shapes", [](Driver& driver, Line& line) {
     driver.shapes.clear();
     while (!line.empty()) {
@@ -117,8 +118,9 @@ const Command shapes("shapes", [](Driver& driver, Line& line) {
 });
 
 // `read by keys|pad|touch until "TEXT" [SECONDS]`: as a reader goes through a story on that device alone, a press
-// each second until a text shows, and each line that it passes looked at as `legible` does. Keys press Space, the
-// pad its south button, and a finger taps the middle of the screen, above where the answers of a question stand.
+// each second until a text shows. Once `shapes` has named some, each line that it passes is looked at in each, as
+// `legible` does. Keys press Space, the pad its south button, and a finger taps the middle of the screen, above where
+// the answers of a question stand.
 const Command read_by("read by", [](Driver& driver, Line& line) {
     std::function<void(bool down)> press;
     if (line.take("keys"))
@@ -139,7 +141,7 @@ const Command read_by("read by", [](Driver& driver, Line& line) {
     for (float waited = 0; !shows(wanted); waited += 1) {
         if (waited >= patience)
             throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));
-        check_legible(driver);
+        if (!driver.shapes.empty()) check_legible(driver);
         press(true);
         driver.run_frames();
         press(false);
