@@ -121,6 +121,8 @@ const Command shapes("shapes", [](Driver& driver, Line& line) {
 // each second until a text shows. Once `shapes` has named some, each line that it passes is looked at in each, as
 // `legible` does. Keys press Space, the pad its south button, and a finger taps the middle of the screen, above where
 // the answers of a question stand.
+constexpr float settle_seconds = 0.5f;
+
 const Command read_by("read by", [](Driver& driver, Line& line) {
     std::function<void(bool down)> press;
     if (line.take("keys"))
@@ -138,6 +140,8 @@ const Command read_by("read by", [](Driver& driver, Line& line) {
     if (!line.take("until")) throw Failure("expected until");
     const std::string wanted = line.word();
     const float patience = line.empty() ? Driver::usual_patience : line.number();
+    // A line that has only just come on may still be on its way in: it is looked at once it has settled.
+    if (!shows(wanted)) driver.run_seconds(settle_seconds);
     for (float waited = 0; !shows(wanted); waited += 1) {
         if (waited >= patience)
             throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));

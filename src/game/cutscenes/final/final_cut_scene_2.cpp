@@ -243,7 +243,7 @@ Routine FinalCutScene2::ShowScene() {
     sound().PlaySound(Laugh);
     sound().PlaySound(Laugh);
     camera().ShakeCamera(1, 2.5f);
-    EnemyDialogueText->set_position({0, 12, 0});
+    // The fright is a subtitle like the rest: it stays where the screen shows them, whatever its shape.
     enemies.show(text::get("Story/Final4Allies"));
     co_await seconds(5);
     co_await enemies.prompt();

@@ -236,7 +236,8 @@ Routine FinalCutScene3::ShowScene() {
     PlayerBang->set_active(false);
     co_await seconds(1.5f);
 
-    PlayerBang->set_scale(0.02f / 0.03f);
+    // A small start, then a big one: the mark's own size in the scene is 0.03.
+    PlayerBang->set_scale(0.02f);
     King->set_active(false);
     PlayerBang->set_active(true);
     for (const Ref<Particles>& eye : PoseidonEyes) {
@@ -311,7 +312,7 @@ Routine FinalCutScene3::ShowScene() {
     sound().PlaySound(Dash);
     sound().PlaySound(Laugh);
     sound().PlaySoundSlow(Laugh);
-    PlayerBang->set_scale(0.04f / 0.03f);
+    PlayerBang->set_scale(0.04f);
     PlayerBang->set_active(true);
     PoseidonBang->set_active(true);
     co_await seconds(1.5f);
