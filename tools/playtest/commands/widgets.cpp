@@ -107,6 +107,18 @@ void check_legible(Driver& driver) {
 
 const Command legible("legible", [](Driver& driver, Line&) { check_legible(driver); });
 
+/// As `check_legible`, for a reader: a line that comes on with a flourish (popping in from larger than the screen)
+/// is given a second to settle, and only what is still wrong then fails.
+void check_settled(Driver& driver) {
+    const std::vector<std::string> first = flaws_at_every_shape(driver);
+    if (first.empty()) return;
+    driver.run_seconds(1);
+    std::vector<std::string> lasting;
+    for (const std::string& flaw : flaws_at_every_shape(driver))
+        if (std::ranges::find(first, flaw) != first.end()) lasting.push_back(flaw);
+    if (!lasting.empty()) throw Failure("the screen has flaws:" + indented(lasting));
+}
+
 // `shapes 1920 1080 2520 1080`: from now on `legible`, and `read by`, look at each of these in turn; `shapes` alone
 // goes back to the shape of the moment, and `read by` to reading alone.
 const Command shapes("shapes", [](Driver& driver, Line& line) {
@@ -119,10 +131,8 @@ const Command shapes("shapes", [](Driver& driver, Line& line) {
 
 // `read by keys|pad|touch until "TEXT" [SECONDS]`: as a reader goes through a story on that device alone, a press
 // each second until a text shows. Once `shapes` has named some, each line that it passes is looked at in each, as
-// `legible` does. Keys press Space, the pad its south button, and a finger taps the middle of the screen, above where
-// the answers of a question stand.
-constexpr float settle_seconds = 0.5f;
-
+// `legible` does, but what a line's entrance puts wrong for a moment is given a second to come right. Keys press Space,
+// the pad its south button, and a finger taps the middle of the screen, above where the answers of a question stand.
 const Command read_by("read by", [](Driver& driver, Line& line) {
     std::function<void(bool down)> press;
     if (line.take("keys"))
@@ -140,12 +150,10 @@ const Command read_by("read by", [](Driver& driver, Line& line) {
     if (!line.take("until")) throw Failure("expected until");
     const std::string wanted = line.word();
     const float patience = line.empty() ? Driver::usual_patience : line.number();
-    // A line that has only just come on may still be on its way in: it is looked at once it has settled.
-    if (!shows(wanted)) driver.run_seconds(settle_seconds);
     for (float waited = 0; !shows(wanted); waited += 1) {
         if (waited >= patience)
             throw Failure("it didn't show; the screen reads:" + indented(inspection::visible_texts()));
-        if (!driver.shapes.empty()) check_legible(driver);
+        if (!driver.shapes.empty()) check_settled(driver);
         press(true);
         driver.run_frames();
         press(false);
