@@ -192,7 +192,7 @@ Routine FinalCutScene3::ShowScene() {
 
     FriendDialogueText->set_active(false);
     FriendDialogueTriangle->set_active(false);
-    // The camera is on the god while he thrashes: the hero's mark, far below at his feet, would hang off the screen.
+    PlayerBang->set_active(true);
     camera().target = Poseidon->object();
     for (int twice = 0; twice < 2; ++twice) {
         Poseidon->play("Hurt");
