@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/text.h"
+#include "game/bosses/pirates/eyelid.h"
 #include "game/core/events/tween_event.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/managers.h"
@@ -141,12 +142,8 @@ Routine PirateKing::GetAngry() {
 }
 
 Routine PirateKing::Blink() {
-    for (int blink = 0; blink < 5; ++blink) {
-        tween::scale_y(Eyelid, 0.15f, 0.1f);
-        co_await seconds(0.1f);
-        tween::scale_y(Eyelid, 0, 0.1f);
-        co_await seconds(0.1f);
-    }
+    Routine blink = blink_eyelid(Eyelid);
+    co_await blink;
 }
 
 Routine PirateKing::ChoppingAttack() {

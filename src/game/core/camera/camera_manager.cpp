@@ -35,7 +35,7 @@ void CameraManager::ShakeCameraCircular(float time, float strength) {
 }
 
 void CameraManager::TickleCamera(float time, float strength) {
-    start(tickle_camera(mainCam, time, strength));
+    start(CameraTickling(mainCam, time, strength));
 }
 
 void CameraManager::ColorCamera(Color color, float time) {
