@@ -40,7 +40,6 @@ const std::map<std::string, std::string> waiting{
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
     {"SpriteSheetViewer",
      "shows a whole sheet of pictures in four tints: a tool for the makers, not a sight of the game"},
-    {"TextFollower", "no text of the game copies another"},
     {"TransformMoveFunction", "no scene event places an object one axis at a time"},
     {"TwoTargetCamera", "it holds the camera on the last centre once a target is gone, and no fight hands it back"},
     {"URLHyperLink", "the game has no web page, and goes online nowhere"},
