@@ -1,5 +1,5 @@
-// Every component of the game sits in a scene or template that players can reach, or waits below for a stage that is
-// still to come; and the pages of docs say which.
+// Every component of the game sits in a scene or template that players can reach, or waits below with the reason that
+// no scene has a place for it; and the pages of docs say which.
 
 #include "engine/ui/text/terms.h"
 #include "support/world_test.h"
@@ -12,54 +12,37 @@
 
 namespace {
 
-/// The scenes that players can reach now: boot, menu, tutorial, the classic descent, the message scene and the
-/// challenges and episodes built so far.
-const std::vector<int> reachable_scenes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                        19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+/// The scenes that the game's menus lead to: boot, menu, tutorial, the classic descent, the message scene, the
+/// challenges, the final chapter, the endings and the extras.
+constexpr int scenes_of_the_menus = 38;
 
-const std::string general =
-    "a general scene piece that no classic scene needs; kept for the challenges and the final chapter";
+std::string page(const std::string& path) {
+    std::ifstream stream(path);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
-/// Components that no reachable scene uses yet, and why.
+/// Those, and the scenes that the developers' workshop opens with its buttons (the awakening on its own).
+std::vector<int> reachable_scenes() {
+    std::vector<int> scenes;
+    for (int index = 0; index < scenes_of_the_menus; ++index) scenes.push_back(index);
+    const std::string workshop = page("tests/content/scenes/workshop.yaml");
+    static const std::regex opens(R"(ChangeSceneTo, (\d+))");
+    for (std::sregex_iterator match(workshop.begin(), workshop.end(), opens), end; match != end; ++match)
+        scenes.push_back(std::stoi((*match)[1]));
+    return scenes;
+}
+
+/// Components that no reachable scene uses, and why.
 const std::map<std::string, std::string> waiting{
-    {"AlternativeBestFit", general},
-    {"AnimationCrossFadeEvent", general},
-    {"ArenaGoal", "ends a round of a fight in rounds, as the challenges have (pickups/round_prize)"},
-    {"ButtonColorTinter", general},
-    {"ButtonEventInvoker", general},
-    {"CamChangeEvent", general},
-    {"ClassNameTag", general},
-    {"ColliderDisabler", general},
-    {"DestroyFunction", general},
-    {"FinalCutScene", "the stand-alone awakening, which only the developer workshop opens"},
-    {"FocusEffect", general},
-    {"IceExplosion", general},
-    {"LanguageSpecificEvent", general},
-    {"OnStartClassEvent", general},
-    {"ParticleLookCenter", general},
-    {"PlatformSpecificEvent", general},
-    {"RandomForce", general},
-    {"RandomObjectSelector", general},
-    {"RandomRotateOnSpawn", general},
-    {"RandomSpriteSelector", general},
-    {"RandomSpriteSwapEffect", general},
-    {"RotateParticle", general},
-    {"SelectionSystem", "a choice among several buttons, for the story scenes (dialogs/selection)"},
-    {"SpecialItem", "the speed pickup (pickups/speed), which no classic level places"},
-    {"SpriteBlinker", general},
-    {"SpriteFlipper", general},
-    {"SpriteSheetViewer", general},
-    {"TapEffect", general},
-    {"TeamNameShowEvent", "the team battles of the challenges (titles/team_card)"},
-    {"TextFollower", general},
-    {"TransformMoveFunction", general},
-    {"TranslationReplacer", general},
-    {"TwoTargetCamera", "frames the hero and a boss together; no classic boss asks for it"},
-    {"TypingEffect", general},
-    {"UIBlinker", general},
-    {"URLHyperLink", general},
-    {"VersionLabel", general},
-    {"VibrationEvent", general},
+    {"AnimationCrossFadeEvent", "no figure has states that a scene event, not its own code, should choose"},
+    {"ArenaGoal", "ends one round of a fight in rounds; no challenge is fought in rounds"},
+    {"OnStartClassEvent", "no challenge has a piece that depends on the party's classes"},
+    {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
+    {"SpriteSheetViewer",
+     "shows a whole sheet of pictures in four tints: a tool for the makers, not a sight of the game"},
+    {"TransformMoveFunction", "no scene event places an object one axis at a time"},
+    {"TwoTargetCamera", "it holds the camera on the last centre once a target is gone, and no fight hands it back"},
+    {"URLHyperLink", "the game has no web page, and goes online nowhere"},
 };
 
 /// The components that the game's own code describes, but for the developer's test scenes.
@@ -87,23 +70,18 @@ void add_types(const Object& object, std::set<std::string>& used) {
     for (const Object* child : object.children()) add_types(*child, used);
 }
 
-std::string page(const std::string& path) {
-    std::ifstream stream(path);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 std::set<std::string> components_in_reach() {
     std::set<std::string> used;
-    for (const int index : reachable_scenes)
+    for (const int index : reachable_scenes())
         for (const Asset* asset : content::assets_of_scene(content::scene_name(index)))
             if (const Object* tree = content::tree_of(*asset)) add_types(*tree, used);
     return used;
 }
 
-TEST(ReachableComponents, EachSitsInAReachableSceneOrWaitsForAStageToCome) {
+TEST(ReachableComponents, EachSitsInAReachableSceneOrWaitsForOne) {
     const std::set<std::string> used = components_in_reach(), described = game_components();
     // The search of the sources and the walk of the scenes both find the stage's first pieces, or they are broken.
-    for (const char* name : {"StageManager", "Player", "Enemy", "MainMenuManager", "MessageManager"}) {
+    for (const char* name : {"StageManager", "Player", "Enemy", "MainMenuManager", "MessageManager", "FinalCutScene"}) {
         EXPECT_TRUE(described.contains(name)) << name;
         EXPECT_TRUE(used.contains(name)) << name;
     }
@@ -117,7 +95,7 @@ TEST(ReachableComponents, EachSitsInAReachableSceneOrWaitsForAStageToCome) {
 
 TEST(ReachableComponents, TheComponentsPageListsThoseThatNoSceneUsesApart) {
     const std::string doc = page("docs/components.md");
-    const std::size_t apart = doc.find("## Not in any scene yet");
+    const std::size_t apart = doc.find("## Not in any scene");
     ASSERT_NE(apart, std::string::npos);
     const std::set<std::string> used = components_in_reach(), described = game_components();
     static const std::regex quoted("`(\\w+)`");

@@ -47,6 +47,14 @@ TEST_F(Music, OnlyAnotherPieceStartsAfresh) {
     EXPECT_FALSE(sound.GetCurrentClip());
     sound.ChangeMusic(boss);
     EXPECT_EQ(sound.GetCurrentMusicPoint(), 0);
+
+    // A scene that enters a piece past its end has its cue wrong.
+    EXPECT_TRUE(take_errors().empty());
+    sound.ChangeMusicCertainTime(story, story.length() - 0.5f);
+    sound.ChangeMusicCertainTime(boss, boss.length());
+    const std::vector<std::string> errors = take_errors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_NE(errors[0].find("music/boss"), std::string::npos) << errors[0];
 }
 
 TEST_F(Music, TheLockDropsEffectsAndLeavesTheMusic) {

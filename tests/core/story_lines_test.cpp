@@ -75,6 +75,12 @@ const StoryTerm story_terms[] = {
     {"Story/Final11Voice", FinalCutScene5::voice_lines},
     {"Story/TrueEnding", EndingCutScene::story_lines},
     {"NewFinalStory/PoseidonAsk", FinalCutScene::story_lines},
+    // The armoured giant's end: the size changes from line 1 and the hero's colour from line 2; its last line is the
+    // giant's farewell.
+    {"Story/PoseidonArmor", 5},
+    // The shelter's refusal turns the squids straight at line 1; its parting lines are shown whole, one by one.
+    {"Story/NewGamePlus1", 4},
+    {"Story/NewGamePlusEnd", 4},
     {"Story/NewGamePlusAsk", NewGameCutScene::one_page},
     {"Story/NewGamePlus2", NewGameCutScene::one_page},
     {"Story/TimePassed", NewGameCutScene::one_page},

@@ -4,6 +4,8 @@
 #include "game/stage/waits.h"
 #include "support/stage_test.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Story : public StageTest {
@@ -62,6 +64,9 @@ TEST_F(Story, AWaitForAMarkOfTheMusicEndsAlsoWhenThePieceCannotReachIt) {
     sound().ChangeMusicCertainTime(piece, piece.length() - 1);
     run(0.2f);
     const auto beyond_the_end = tell(story::music_passes(piece.length() + 10));
+    // Such a cue is a slip in the scene, and it says so; the wait ends all the same, so that the story goes on.
+    world::frame();
+    EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr("music/story is 72.00 s long")));
     EXPECT_FALSE(*beyond_the_end);
     EXPECT_TRUE(driver().run_until([&] { return *beyond_the_end; }, 5));
 

@@ -1,5 +1,7 @@
 #include "engine/content/library.h"
 #include "engine/ui/panel.h"
+#include "game/core/visibility/cleanup.h"
+#include "game/core/visibility/disappear.h"
 #include "game/stage/allies/dog_dragon.h"
 #include "game/stage/allies/friend.h"
 #include "game/stage/attacks/lifetime.h"
@@ -7,6 +9,7 @@
 #include "game/stage/attacks/projectile.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/enemies/enemy_projectile.h"
+#include "game/stage/pickups/goal.h"
 #include "game/stage/pickups/items.h"
 #include "game/stage/player/skill.h"
 #include "game/stage/stage_manager.h"
@@ -105,21 +108,52 @@ TEST_F(Wiring, AScriptThatHoldsTheHeroFromTheStartKeepsTheOpeningFromLettingGo) 
     EXPECT_GE(held, 1);
 }
 
-TEST_F(Wiring, EveryPanelOfAStageSaysWhereTheFocusGoes) {
-    std::vector<std::pair<std::string, const Object*>> trees;
-    for (const auto& [name, tree] : scenes())
-        if (holds<StageManager>(*tree)) trees.emplace_back(name, tree);
-    for (const auto& [name, tree] : templates())
-        if (name.starts_with("stage/")) trees.emplace_back(name, tree);
-    int panels = 0;
-    for (const auto& [name, tree] : trees)
+/// The parts of a stage whose objects go by themselves, or when their foe falls, with all that hangs below them.
+bool goes_by_itself(const Object& object) {
+    return object.get<Enemy>() || object.get<Lifetime>() || object.get<Disappear>() || object.get<ObjectPacker>() ||
+           object.get<DestroyFunction>() || object.get<Projectile>() || object.get<EnemyProjectile>() ||
+           object.get<Friend>();
+}
+
+TEST_F(Wiring, NoChestHangsUnderAnObjectThatGoesByItself) {
+    int chests = 0;
+    for (const auto& [name, tree] : scenes()) {
+        std::set<const Object*> goals;
         each_object(*tree, [&](const Object& object, bool) {
-            const auto panel = object.get<Panel>();
-            if (!panel) return;
-            ++panels;
-            EXPECT_TRUE(panel->first_focus) << name << ": " << object.path();
+            if (object.get<Goal>() || object.get<EventGoal>() || object.get<ArenaGoal>()) goals.insert(&object);
+            if (const auto stage = object.get<StageManager>(); stage && stage->Chest)
+                goals.insert(&stage->Chest->object());
         });
-    EXPECT_GT(panels, 5);
+        for (const Object* chest : goals) {
+            ++chests;
+            for (Ref<Object> above = chest->parent(); above; above = above->parent())
+                EXPECT_FALSE(goes_by_itself(*above)) << name << ": " << chest->path() << " goes with " << above->path();
+        }
+    }
+    EXPECT_GT(chests, 20);
+}
+
+/// Whether a panel hands the focus to one of its controls when it opens, itself or through a panel inside it. One
+/// without controls has nothing to hand it to.
+bool hands_on_the_focus(const Object& root) {
+    bool controls = false, told = false;
+    each_object(root, [&](const Object& object, bool on) {
+        if (!on) return;
+        controls |= bool(object.get<Selectable>());
+        if (const auto panel = object.get<Panel>()) told |= bool(panel->first_focus);
+    });
+    return told || !controls;
+}
+
+TEST_F(Wiring, EveryPanelSaysWhereTheFocusGoes) {
+    int panels = 0;
+    for (const auto& [name, tree] : everything())
+        each_object(*tree, [&](const Object& object, bool) {
+            if (!object.get<Panel>()) return;
+            ++panels;
+            EXPECT_TRUE(hands_on_the_focus(object)) << name << ": " << object.path();
+        });
+    EXPECT_GT(panels, 40);
 }
 
 TEST_F(Wiring, NoWaveWaitsForAnEnemyThatGoesByItself) {

@@ -32,9 +32,13 @@ private:
 namespace dice {
 
 inline Dice shared;
+/// The dice of the components that pick a look by lot, apart from the game's, so that a crowd's colours or a board's
+/// toss never change how a seed plays.
+inline Dice looks;
 
 inline void seed(std::uint64_t value) {
     shared = Dice(value);
+    looks = Dice(~value);
 }
 inline int whole(int low, int high) {
     return shared.whole(low, high);

@@ -24,6 +24,12 @@ Wait any_key() {
 Wait music_passes(float mark) {
     return until([mark, piece = Sound(), reached = 0.f]() mutable {
         const SoundManager& sound = *SoundManager::instance;
+        const Sound playing = sound.GetCurrentClip();
+        // A mark that the piece playing as the wait begins can never reach: the scene's cue and its piece disagree.
+        // The wait still ends as below, so that the story goes on.
+        if (!piece && playing && mark >= playing.length())
+            report_error(fmt::format("{} is {:.2f} s long: a story waits for its point {:.2f} s", playing.name(),
+                                     playing.length(), mark));
         const float point = sound.GetCurrentMusicPoint();
         const bool looped = piece == sound.GetCurrentClip() && point < reached;
         piece = sound.GetCurrentClip();

@@ -13,5 +13,5 @@ public:
 
 /// Starts at a random angle.
 class RandomRotateOnSpawn : public Component {
-    void on_start() override { turn(float(dice::whole(0, 360))); }
+    void on_start() override { turn(float(dice::looks.whole(0, 360))); }
 };

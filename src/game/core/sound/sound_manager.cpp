@@ -55,6 +55,10 @@ void SoundManager::ChangeMusic(Sound music) {
 
 void SoundManager::ChangeMusicCertainTime(Sound music, float time) {
     if (GetCurrentClip() == music) return;
+    // An entry past the end would start the piece over, or not at all: the scene's cue and its piece disagree.
+    if (music && time >= music.length())
+        report_error(fmt::format("{} is {:.2f} s long: it has no point {:.2f} s to enter at", music.name(),
+                                 music.length(), time));
     usingA = !usingA;
     AudioSource& source = CurrentMusic();
     source.clip = music;

@@ -1,5 +1,13 @@
 #include "game/core/visibility/random_looks.h"
 
+namespace {
+
+template <class T> const T& pick_look(const List<T>& list) {
+    return list[dice::looks.whole(0, list.size())];
+}
+
+} // namespace
+
 DESCRIBE(RandomObjectSelector, RandomObjects)
 DESCRIBE(RandomSpriteSelector, RandomSprites, Sr, Img, SelectRandomSprite)
 DESCRIBE(RandomSpriteSwapEffect, RandomSprites, Srs, SwapTime)
@@ -11,15 +19,15 @@ void RandomSpriteSelector::on_create() {
 }
 
 void RandomSpriteSelector::SelectRandomSprite() {
-    if (Sr) Sr->image = dice::pick(RandomSprites);
-    if (Img) Img->image = dice::pick(RandomSprites);
+    if (Sr) Sr->image = pick_look(RandomSprites);
+    if (Img) Img->image = pick_look(RandomSprites);
 }
 
 Routine RandomSpriteSwapEffect::Swapping() {
     // Keeps neighbours out of step.
-    co_await seconds(dice::real(0, SwapTime));
+    co_await seconds(dice::looks.real(0, SwapTime));
     for (;;) {
-        for (const Ref<Sprite>& sprite : Srs) sprite->image = dice::pick(RandomSprites);
+        for (const Ref<Sprite>& sprite : Srs) sprite->image = pick_look(RandomSprites);
         co_await seconds(SwapTime);
     }
 }

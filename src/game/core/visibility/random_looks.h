@@ -10,7 +10,7 @@ public:
     List<Ref<Object>> RandomObjects;
 
 private:
-    void on_create() override { dice::pick(RandomObjects)->set_active(true); }
+    void on_create() override { RandomObjects[dice::looks.whole(0, RandomObjects.size())]->set_active(true); }
 };
 
 /// Gives its sprite or image one of several pictures.
