@@ -49,6 +49,22 @@ Routine Fan(WarriorFan parts) {
     co_await seconds(0.5f);
 }
 
+Routine LanceWindUp(PaladinLance parts, float angle) {
+    parts.weapon->set_local_x(7.5f);
+    parts.center->set_scale(7.5f);
+    tween::scale(parts.center, 1, 2);
+    tween::move_local_x(parts.weapon, -2.5f, 2);
+    parts.center->set_angle(angle);
+    tween::fade(parts.weaponSprites, 1, 2);
+    co_await seconds(2);
+}
+
+void LanceThrust(const PaladinLance& parts, const Sound& dashSound) {
+    tween::move_local_x(parts.weapon, 15, 0.5f);
+    sound().PlaySound(dashSound);
+    camera().ShakeCamera(1.5f, 3);
+}
+
 Routine Stings(PaladinStings parts) {
     for (int shot = 0; shot < parts.count; ++shot) {
         const vec3 at = parts.from + vec3(float(dice::whole(-3, 3)), float(dice::whole(-3, 3)), 0);

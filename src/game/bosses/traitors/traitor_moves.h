@@ -40,6 +40,19 @@ struct WarriorFan {
 };
 Routine Fan(WarriorFan parts);
 
+/// The paladin's lance: the pivot it turns on, the lance along it, and the lance's pictures.
+struct PaladinLance {
+    Ref<Transform> center, weapon;
+    List<Ref<Sprite>> weaponSprites;
+};
+
+/// The paladin's wind-up: the lance, drawn far out on a pivot seven and a half times its size, comes back into the
+/// hand and shows over two seconds, turned to `angle`.
+Routine LanceWindUp(PaladinLance parts, float angle);
+
+/// The paladin's thrust: the lance shoots out along its pivot with the dash sound and a shake.
+void LanceThrust(const PaladinLance& parts, const Sound& dashSound);
+
 /// A run of the paladin's stings: one every tenth of a second, scattered round a point and all on one heading.
 struct PaladinStings {
     Template<Object> bullet;

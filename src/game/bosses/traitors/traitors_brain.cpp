@@ -301,21 +301,15 @@ Routine TraitorsBrain::WizardAttack2() {
 }
 
 Routine TraitorsBrain::PaladinAttack() {
-    PaladinWeapon->set_local_x(7.5f);
-    PaladinWeaponCenter->set_scale(7.5f);
-    tween::scale(PaladinWeaponCenter, 1, 2);
-    tween::move_local_x(PaladinWeapon, -2.5f, 2);
     halt(Paladin);
     paladinFollow->speed = 0;
     const vec2 diff = StageManager::Member() ? diff_of(*Paladin) : vec2(0);
-    PaladinWeaponCenter->set_angle(aim_angle(diff));
-    tween::fade(PaladinWeaponSprites, 1, 2);
-    co_await seconds(2);
+    const traitor_moves::PaladinLance lance{PaladinWeaponCenter, PaladinWeapon, PaladinWeaponSprites};
+    Routine wind_up = traitor_moves::LanceWindUp(lance, aim_angle(diff));
+    co_await wind_up;
 
     tween::move(Paladin, Paladin->position() + vec3(toward(diff) * 25.f, 0), 0.5f);
-    tween::move_local_x(PaladinWeapon, 15, 0.5f);
-    sound().PlaySound(DashSound);
-    camera().ShakeCamera(1.5f, 3);
+    traitor_moves::LanceThrust(lance, DashSound);
     const vec3 from = PaladinMuzzle->position();
     const float heading = PaladinWeaponCenter->local_angle();
     Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});
