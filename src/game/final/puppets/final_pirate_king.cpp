@@ -90,12 +90,8 @@ Routine FinalPirateKing::Appearing() {
 
 Routine FinalPirateKing::Disappearing() {
     OnHide = true;
-    Smile->set_active(true);
-    chaseSpeed = 2;
-    Ypos = -25;
-    co_await seconds(0.25f);
-    headCollider->set_enabled(false);
-    Ypos = 100;
+    Routine dive = Dive();
+    co_await dive;
     cam().ShakeCamera(2, 2.5f);
     Splash();
 }
@@ -186,14 +182,18 @@ Routine FinalPirateKing::Drop() {
     co_await seconds(0.1f);
 }
 
-Routine FinalPirateKing::UnderwaterAttacking() {
+Routine FinalPirateKing::Dive() {
     Smile->set_active(true);
     chaseSpeed = 2;
     Ypos = -25;
     co_await seconds(0.25f);
-
     headCollider->set_enabled(false);
     Ypos = 100;
+}
+
+Routine FinalPirateKing::UnderwaterAttacking() {
+    Routine dive = Dive();
+    co_await dive;
     const float zoom = cam().zoom, add_y = cam().addY;
     cam().ShakeCamera(2.5f, 5);
     cam().zoom = zoom + 25;
