@@ -41,12 +41,6 @@ protected:
         open(level.scene);
     }
 
-    static Ref<Enemy> boss() {
-        for (const Ref<Enemy>& enemy : find_all<Enemy>())
-            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) return enemy;
-        return {};
-    }
-
     /// Beats the waves before the boss, and waits for the boss to show.
     Ref<Enemy> reach_boss() {
         Ref<Enemy> found;
@@ -60,10 +54,6 @@ protected:
             },
             240));
         return found;
-    }
-
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
     }
 
     /// Lets the boss fight at a share of its health for a while, and tells whether it attacked meanwhile: fired from

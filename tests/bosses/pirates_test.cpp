@@ -49,12 +49,6 @@ protected:
             play(fmt::format("scene {}", pirates_scene));
     }
 
-    static Ref<Enemy> boss() {
-        for (const Ref<Enemy>& enemy : find_all<Enemy>())
-            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) return enemy;
-        return {};
-    }
-
     Ref<Enemy> reach_boss() {
         Ref<Enemy> found;
         EXPECT_TRUE(driver().run_until(
@@ -66,10 +60,6 @@ protected:
         // Its first frame is the boss's own start.
         run(0.2f);
         return found;
-    }
-
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
     }
 
     /// Runs for a while with the heroes kept alive, asking a question every frame.
