@@ -2,8 +2,23 @@
 
 #include "engine/render/sprite.h"
 #include "game/core/managers.h"
+#include "game/stage/player/player.h"
+#include "game/stage/stage_manager.h"
 
 namespace traitor_moves {
+
+vec2 from_member(const Component& traitor) {
+    const Ref<Player> hero = StageManager::Member();
+    return hero ? vec2(traitor.position() - hero->position()) : vec2(0);
+}
+
+float aim_angle(vec2 diff) {
+    return angle_of(diff) + 180;
+}
+
+vec2 toward(vec2 diff) {
+    return glm::length(diff) <= 1e-5f ? vec2(0) : -glm::normalize(diff);
+}
 
 Routine Blast(WizardBlast parts) {
     tween::fade(parts.weaponSprites, 1, 0.5f);

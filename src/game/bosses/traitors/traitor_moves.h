@@ -15,6 +15,13 @@ class Sprite;
 /// the compiler frees a temporary built in the same statement as a `co_await` twice.
 namespace traitor_moves {
 
+/// A traitor's place minus the hero's; zero when there is no hero.
+vec2 from_member(const Component& traitor);
+/// The angle of a part that points at the hero, for a `from_member` difference.
+float aim_angle(vec2 diff);
+/// One unit toward the hero, or nothing when the hero stands right there.
+vec2 toward(vec2 diff);
+
 /// The wizard's blast: the hands draw apart while the orb grows, snap together, and the orb bursts.
 struct WizardBlast {
     Ref<Transform> leftHand, rightHand;

@@ -14,6 +14,10 @@
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
+using traitor_moves::aim_angle;
+using traitor_moves::from_member;
+using traitor_moves::toward;
+
 DESCRIBE(TraitorsBrain, Warrior, Wizard, Paladin, warriorHealthText, wizardHealthText, paladinHealthText,
          warriorHealthBar, wizardHealthBar, paladinHealthBar, warriorFollow, wizardFollow, paladinFollow,
          warriorNormalFace, wizardNormalFace, paladinNormalFace, warriorHaHaFace, wizardHaHaFace, paladinHaFace,
@@ -43,19 +47,6 @@ Wait member_here() {
 
 vec3 member_position() {
     return StageManager::Member()->position();
-}
-
-/// From the traitor to the hero, reversed: the traitor's place minus the hero's.
-vec2 diff_of(const Component& traitor) {
-    return vec2(traitor.position() - member_position());
-}
-
-float aim_angle(vec2 diff) {
-    return angle_of(diff) + 180;
-}
-
-vec2 toward(vec2 diff) {
-    return glm::length(diff) <= 1e-5f ? vec2(0) : -glm::normalize(diff);
 }
 
 void halt(const Ref<Enemy>& body) {
@@ -234,7 +225,7 @@ Routine TraitorsBrain::WarriorAttack() {
 
     vec2 diff(0);
     for (int swing = 0; swing < 3; ++swing) {
-        if (StageManager::Member()) diff = diff_of(*Warrior);
+        if (StageManager::Member()) diff = from_member(*Warrior);
         WarriorWeaponRotater->set_angle(aim_angle(diff));
         tween::turn_by(WarriorWeapon, swing == 1 ? 180.f : -180.f, 0.5f).ease(Ease::Linear);
         tween::move(Warrior, Warrior->position() + vec3(toward(diff) * 7.5f, 0), 0.5f);
@@ -303,7 +294,7 @@ Routine TraitorsBrain::WizardAttack2() {
 Routine TraitorsBrain::PaladinAttack() {
     halt(Paladin);
     paladinFollow->speed = 0;
-    const vec2 diff = StageManager::Member() ? diff_of(*Paladin) : vec2(0);
+    const vec2 diff = from_member(*Paladin);
     const traitor_moves::PaladinLance lance{PaladinWeaponCenter, PaladinWeapon, PaladinWeaponSprites};
     Routine wind_up = traitor_moves::LanceWindUp(lance, aim_angle(diff));
     co_await wind_up;
