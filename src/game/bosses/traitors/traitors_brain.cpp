@@ -53,6 +53,29 @@ void halt(const Ref<Enemy>& body) {
     if (const Ref<Body> rb = body->get<Body>()) rb->velocity = vec2(0);
 }
 
+/// One of the wizard's raised hands: its weapon's pictures, the hand, where the shots leave it, and how far each
+/// shot turns from the last.
+struct WizardHand {
+    List<Ref<Sprite>> weapon;
+    Ref<Transform> hand, muzzle;
+    float turn;
+};
+
+/// The hand rises with its weapon showing, throws a turning stream of twenty shots, and comes down again.
+Routine hand_volley(WizardHand hand, Template<Object> bullet, Sound shot_sound) {
+    tween::fade(hand.weapon, 1, 0.5f);
+    tween::move_local_y(hand.hand, 3, 2.5f);
+    co_await seconds(2.5f);
+    for (int shot = 0; shot < 20; ++shot) {
+        clone(bullet, hand.muzzle->position(), hand.turn * float(shot));
+        sound().PlaySound(shot_sound);
+        co_await seconds(0.1f);
+    }
+    co_await seconds(1);
+    tween::fade(hand.weapon, 0, 1);
+    tween::move_local_y(hand.hand, 0, 0.5f);
+}
+
 void hit_box(const Ref<Enemy>& body, bool on) {
     if (const Ref<Collider> col = body->get<Collider>()) col->set_enabled(on);
 }
@@ -253,40 +276,12 @@ Routine TraitorsBrain::WizardAttack1() {
 Routine TraitorsBrain::WizardAttack2() {
     WizardHeadTween->Move();
     const bool left_first = dice::whole(0, 2) == 0;
-    struct Hand {
-        const List<Ref<Sprite>>& weapon;
-        Ref<Transform> hand, muzzle;
-        float turn;
-    };
-    const Hand left{WizardAlterLeftWeapon, WizardAlterLeftHand, WizardAlterLeftMuzzle, 30};
-    const Hand right{WizardAlterRightWeapon, WizardAlterRightHand, WizardAlterRightMuzzle, -30};
-    const Hand& first = left_first ? left : right;
-    const Hand& second = left_first ? right : left;
-
-    tween::fade(first.weapon, 1, 0.5f);
-    tween::move_local_y(first.hand, 3, 2.5f);
-    co_await seconds(2.5f);
-    for (int shot = 0; shot < 20; ++shot) {
-        clone(WizardWeaponBullet, first.muzzle->position(), first.turn * float(shot));
-        sound().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
-    co_await seconds(1);
-
-    tween::fade(first.weapon, 0, 1);
-    tween::move_local_y(first.hand, 0, 0.5f);
-    tween::fade(second.weapon, 1, 0.5f);
-    tween::move_local_y(second.hand, 3, 2.5f);
-    co_await seconds(2.5f);
-    for (int shot = 0; shot < 20; ++shot) {
-        clone(WizardWeaponBullet, second.muzzle->position(), second.turn * float(shot));
-        sound().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
-    co_await seconds(1);
-
-    tween::fade(second.weapon, 0, 1);
-    tween::move_local_y(second.hand, 0, 0.5f);
+    const WizardHand left{WizardAlterLeftWeapon, WizardAlterLeftHand, WizardAlterLeftMuzzle, 30};
+    const WizardHand right{WizardAlterRightWeapon, WizardAlterRightHand, WizardAlterRightMuzzle, -30};
+    Routine first = hand_volley(left_first ? left : right, WizardWeaponBullet, BulletSound);
+    co_await first;
+    Routine second = hand_volley(left_first ? right : left, WizardWeaponBullet, BulletSound);
+    co_await second;
     co_await seconds(4.5f);
     co_await NextBout();
 }
