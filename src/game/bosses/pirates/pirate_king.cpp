@@ -298,6 +298,12 @@ void PirateKing::Surface() {
 
 void PirateKing::GameOverEvent() {
     if (std::exchange(GameOvered, true)) return;
+    // He leaves off his attack and rises until his grin clears the hull.
+    stop_routines();
+    FadeHands(true, true, 0, 0.3f);
+    Xpos = position().x;
+    Ypos = risen_y + 4;
+    chaseSpeed = 2.5f;
     Smile->set_active(true);
     tween::move_local_y(Head, Head->local_position().y + 0.25f, 0.25f)
         .ease(Ease::InOutQuad)

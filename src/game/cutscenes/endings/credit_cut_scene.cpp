@@ -1,5 +1,6 @@
 #include "game/cutscenes/endings/credit_cut_scene.h"
 
+#include "engine/platform/review.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_list.h"
@@ -134,6 +135,7 @@ Routine CreditCutScene::ShowCutScene() {
     co_await seconds(2.5f);
     if (first_completion) {
         MessageManager::MessageKey = "UnlockedExtraMenu";
+        engine::review::request();
         endings::leave_for(message_scene);
     } else {
         endings::leave_for(MainMenuManager::scene);
