@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/core/managers.h"
+#include "game/stage/follow/chase_pattern.h"
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
@@ -78,6 +79,19 @@ void LanceThrust(const PaladinLance& parts, const Sound& dashSound) {
     tween::move_local_x(parts.weapon, 15, 0.5f);
     sound().PlaySound(dashSound);
     camera().ShakeCamera(1.5f, 3);
+}
+
+Routine LanceTrail(PaladinLance parts, Ref<Transform> muzzle, Template<Object> bullet, Ref<ChasePattern> follow) {
+    const vec3 from = muzzle->position();
+    const float heading = parts.center->local_angle();
+    Routine stings = Stings({bullet, from, heading, 5});
+    co_await stings;
+    follow->speed = -0.5f;
+    tween::fade(parts.weaponSprites, 0, 0.5f);
+    co_await seconds(0.5f);
+    Routine stings_again = Stings({bullet, from, heading, 30});
+    co_await stings_again;
+    parts.weapon->set_local_x(0);
 }
 
 Routine Stings(PaladinStings parts) {

@@ -6,6 +6,7 @@
 namespace engine {
 class Sprite;
 } // namespace engine
+class ChasePattern;
 
 /// The traitors' signature moves, shared by the trio's own fight and by the last chapter, where they come back as
 /// puppets and as the final boss's summons. Each move takes the parts it works by value, so that it can be awaited
@@ -59,6 +60,10 @@ Routine LanceWindUp(PaladinLance parts, float angle);
 
 /// The paladin's thrust: the lance shoots out along its pivot with the dash sound and a shake.
 void LanceThrust(const PaladinLance& parts, const Sound& dashSound);
+
+/// The paladin's trail behind a thrust: five stings from the lance's tip along its heading, then it backs off as
+/// the lance fades, thirty more from the same place, and the lance comes home.
+Routine LanceTrail(PaladinLance parts, Ref<Transform> muzzle, Template<Object> bullet, Ref<ChasePattern> follow);
 
 /// A run of the paladin's stings: one every tenth of a second, scattered round a point and all on one heading.
 struct PaladinStings {

@@ -296,17 +296,8 @@ Routine TraitorsBrain::PaladinAttack() {
 
     tween::move(Paladin, Paladin->position() + vec3(toward(diff) * 25.f, 0), 0.5f);
     traitor_moves::LanceThrust(lance, DashSound);
-    const vec3 from = PaladinMuzzle->position();
-    const float heading = PaladinWeaponCenter->local_angle();
-    Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});
-    co_await stings;
-    paladinFollow->speed = -0.5f;
-    tween::fade(PaladinWeaponSprites, 0, 0.5f);
-    co_await seconds(0.5f);
-    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, heading, 30});
-    co_await stings_again;
-
-    PaladinWeapon->set_local_x(0);
+    Routine trail = traitor_moves::LanceTrail(lance, PaladinMuzzle, PaladinBullet, paladinFollow);
+    co_await trail;
     co_await seconds(2.5f);
     co_await NextBout();
 }

@@ -140,15 +140,7 @@ Routine FinalPaladinTraitor::Signature() {
 
     co_await DashToward(away, DashDistance);
     traitor_moves::LanceThrust(lance, DashSound);
-    const vec3 from = PaladinMuzzle->position();
-    const float aim = PaladinWeaponCenter->local_angle();
-    Routine stings = traitor_moves::Stings({PaladinBullet, from, aim, 5});
-    co_await stings;
-    Follow->speed = -0.5f;
-    tween::fade(PaladinWeaponSprites, 0, 0.5f);
-    co_await seconds(0.5f);
-    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, aim, 30});
-    co_await stings_again;
-    PaladinWeapon->set_local_x(0);
+    Routine trail = traitor_moves::LanceTrail(lance, PaladinMuzzle, PaladinBullet, Follow);
+    co_await trail;
     co_await seconds(1);
 }
