@@ -115,16 +115,6 @@ protected:
         play("wait 0.3\npad South\npad South");
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().active(); }, 10));
     }
-
-    /// Presses on through any story until the clear screen.
-    void press_until_clear() {
-        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
-            keep_alive();
-            for (const Ref<Touchable>& chest : find_all<Touchable>())
-                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
-            play("key Space\nwait 0.4");
-        }
-    }
 };
 
 TEST_F(ClassicBosses, EachBossFightsThroughItsPhasesSurvivesAContinueDiesAndPays) {

@@ -105,16 +105,6 @@ protected:
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().active(); }, 10));
     }
 
-    /// Presses on through the story and walks the hero to the chest, until the clear screen.
-    void press_until_clear() {
-        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
-            keep_alive();
-            for (const Ref<Touchable>& chest : find_all<Touchable>())
-                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
-            play("key Space\nwait 0.4");
-        }
-    }
-
     static Ref<PirateKing> king() { return find_all<PirateKing>().front(); }
     static int live_named(std::string_view name) {
         int count = 0;

@@ -3,6 +3,7 @@
 #include "engine/content/library.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/managers.h"
+#include "game/stage/pickups/touchable.h"
 #include "game/stage/player/player.h"
 #include "support/game_test.h"
 
@@ -37,6 +38,15 @@ protected:
         stage().isHitInvincible = stage().isSkillShielded = stage().isTreasureShielded = false;
         member().health = 1;
         member().TakeDamage(1 << 24);
+    }
+    /// Presses on through any story, walking the member to each chest, until the clear screen.
+    void press_until_clear() {
+        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
+            keep_alive();
+            for (const Ref<Touchable>& chest : find_all<Touchable>())
+                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
+            play("key Space\nwait 0.4");
+        }
     }
     /// Both members fall, one after the other.
     void fall_twice() {
