@@ -28,10 +28,6 @@ protected:
         open(scene);
     }
 
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
-    }
-
     /// Runs, keeping the member alive, until it is so.
     bool alive_until(const std::function<bool()>& condition, float game_seconds) {
         for (float time = 0; time < game_seconds; time += 0.1f) {

@@ -41,12 +41,6 @@ protected:
         open(level.scene);
     }
 
-    static Ref<Enemy> boss() {
-        for (const Ref<Enemy>& enemy : find_all<Enemy>())
-            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) return enemy;
-        return {};
-    }
-
     /// Beats the waves before the boss, and waits for the boss to show.
     Ref<Enemy> reach_boss() {
         Ref<Enemy> found;
@@ -60,10 +54,6 @@ protected:
             },
             240));
         return found;
-    }
-
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
     }
 
     /// Lets the boss fight at a share of its health for a while, and tells whether it attacked meanwhile: fired from
@@ -124,16 +114,6 @@ protected:
         ASSERT_TRUE(driver().run_until([] { return screens().ContinueButton->active(); }, 30));
         play("wait 0.3\npad South\npad South");
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().active(); }, 10));
-    }
-
-    /// Presses on through any story until the clear screen.
-    void press_until_clear() {
-        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
-            keep_alive();
-            for (const Ref<Touchable>& chest : find_all<Touchable>())
-                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
-            play("key Space\nwait 0.4");
-        }
     }
 };
 

@@ -65,10 +65,6 @@ protected:
     static DogAnimatonEvents& left() { return *second_->LeftDogAnimator; }
     static DogAnimatonEvents& right() { return *second_->RightDogAnimator; }
 
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
-    }
-
     /// Until the first head has roared and the member has been let go.
     void reach_fight() {
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().InControl(); }, 60));
@@ -92,25 +88,6 @@ protected:
         wound_to(0.79f);
         ASSERT_TRUE(
             driver().run_until([] { return left().active() && StageManager::Member() && member().InControl(); }, 40));
-    }
-
-    /// Whatever shields or blinking the member has.
-    static void die() {
-        stage().isHitInvincible = stage().isSkillShielded = stage().isTreasureShielded = false;
-        member().health = 1;
-        member().TakeDamage(1 << 24);
-    }
-
-    /// Both members fall, one after the other.
-    void fall_twice() {
-        for (int fallen = 0; fallen < 2; ++fallen) {
-            const Ref<Player> next = StageManager::Member();
-            ASSERT_TRUE(driver().run_until([&] { return StageManager::Member() && member().active(); }, 20));
-            die();
-            if (fallen == 1) return;
-            ASSERT_TRUE(driver().run_until(
-                [&] { return StageManager::Member() && StageManager::Member() != next && member().active(); }, 20));
-        }
     }
 
     /// Presses on through lines until a condition holds.

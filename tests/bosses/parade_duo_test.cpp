@@ -48,10 +48,6 @@ protected:
 
     static inline Ref<ParadeDuo> duo_;
 
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
-    }
-
     /// Until the hero is let go and the duo has made its first choice.
     void reach_fight() {
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().InControl(); }, 60));
@@ -66,25 +62,6 @@ protected:
             dangerous |= duo()->MagicianCollider->enabled() || duo()->HealerCollider->enabled();
         }
         return dangerous;
-    }
-
-    /// Both members fall, one after the other.
-    void fall_twice() {
-        for (int fallen = 0; fallen < 2; ++fallen) {
-            const Ref<Player> next = StageManager::Member();
-            ASSERT_TRUE(driver().run_until([&] { return StageManager::Member() && member().active(); }, 20));
-            die();
-            if (fallen == 1) return;
-            ASSERT_TRUE(driver().run_until(
-                [&] { return StageManager::Member() && StageManager::Member() != next && member().active(); }, 20));
-        }
-    }
-
-    /// Whatever shields or blinking the member has.
-    void die() {
-        stage().isHitInvincible = stage().isSkillShielded = stage().isTreasureShielded = false;
-        member().health = 1;
-        member().TakeDamage(1 << 24);
     }
 };
 

@@ -49,12 +49,6 @@ protected:
             play(fmt::format("scene {}", pirates_scene));
     }
 
-    static Ref<Enemy> boss() {
-        for (const Ref<Enemy>& enemy : find_all<Enemy>())
-            if (enemy->isBoss && enemy->active() && enemy->obscuredHealth > 0) return enemy;
-        return {};
-    }
-
     Ref<Enemy> reach_boss() {
         Ref<Enemy> found;
         EXPECT_TRUE(driver().run_until(
@@ -66,10 +60,6 @@ protected:
         // Its first frame is the boss's own start.
         run(0.2f);
         return found;
-    }
-
-    static void keep_alive() {
-        if (const Ref<Player> hero = StageManager::Member()) hero->health = hero->maxHealth;
     }
 
     /// Runs for a while with the heroes kept alive, asking a question every frame.
@@ -113,16 +103,6 @@ protected:
         ASSERT_TRUE(screens().ContinueButton->active());
         play("wait 0.3\npad South\npad South");
         ASSERT_TRUE(driver().run_until([] { return StageManager::Member() && member().active(); }, 10));
-    }
-
-    /// Presses on through the story and walks the hero to the chest, until the clear screen.
-    void press_until_clear() {
-        for (int press = 0; press < 300 && !screens().acceptButton->active(); ++press) {
-            keep_alive();
-            for (const Ref<Touchable>& chest : find_all<Touchable>())
-                if (chest->active() && StageManager::Member()) member().set_position(chest->position());
-            play("key Space\nwait 0.4");
-        }
     }
 
     static Ref<PirateKing> king() { return find_all<PirateKing>().front(); }

@@ -4,6 +4,7 @@
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/bosses/duo/duo_moves.h"
 #include "game/core/effects/after_image.h"
 #include "game/core/events/tween_event.h"
 #include "game/stage/enemies/enemy.h"
@@ -628,8 +629,7 @@ Routine ParadeDuo::GameOverKidnap() {
     tween::rotate_local(HealKidnapHead, 0.f, 1);
     co_await seconds(2);
 
-    tween::move_local_x(MagicianKidnap, -30, 1);
-    tween::move_local_x(HealKidnap, 30, 1);
+    duo::spread(MagicianKidnap, HealKidnap, 30, 1);
     tween::fade(MagiKidnapSprites, 0, 1);
     tween::fade(HealKidnapSprites, 0, 1);
     sound().PlaySound(WarpSound);

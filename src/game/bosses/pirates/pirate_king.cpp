@@ -6,6 +6,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/text.h"
 #include "game/bosses/pirates/eyelid.h"
+#include "game/bosses/pirates/king_moves.h"
 #include "game/core/events/tween_event.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/managers.h"
@@ -127,11 +128,7 @@ Routine PirateKing::SelectPattern() {
 Routine PirateKing::GetAngry() {
     BackGroundTween->set_speed(3);
     storm(*Storm, 15, 20);
-    sound().PlaySound(enemy->enemyDie);
-    clone(AngryExplosion, position(), 0.f);
-    tween::scale_y(Eyelid, 0.125f, 1);
-    tween::scale_y(AngryEyeBrow, 0.075f, 1);
-    tween::shake_position(Head, {.strength = vec3(0.5f), .vibrato = 10, .randomness = 90, .fade_out = true}, 1.5f);
+    king_moves::rage(*this, enemy->enemyDie, AngryExplosion, Eyelid, AngryEyeBrow, Head);
     Ypos = -5;
     co_await seconds(1);
     co_await Blink();
@@ -229,12 +226,8 @@ Routine PirateKing::HeadAttack() {
         sound().PlaySound(BulletSound);
         co_await seconds(float(5 - shot) * 0.1f);
     }
-    const int stream = Angry ? 35 : 25;
-    for (int shot = 0; shot < stream; ++shot) {
-        clone(HeadBullet, Head->position(), Head->local_angle());
-        sound().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
+    Routine stream = king_moves::head_stream(Head, HeadBullet, BulletSound, Angry ? 35 : 25);
+    co_await stream;
     co_await seconds((Angry ? 3 : 6) - delay);
     AIUpdate();
 }

@@ -14,13 +14,14 @@
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
-DESCRIBE(Squid1, enemy, bodyCollider, healthText, healthBar, Tentacles, Advice, Head, HeadShooter, TentacleShooter,
-         Particles, Dash, DashParticle, DistanceMutliplier, Doubled, Advised, Appear, AIUpdate)
-DESCRIBE(Squid2, enemy, bodyCollider, healthText, healthBar, Tentacles, Advice, TentacleShooter, CenterStarter,
-         Particles, ShootPos, Shoot, CenterShoot, SparkOrb, CenterSpark, ShootPoints, ShootPatternUse, MovedToCenter,
-         MoveLeft, FirstAdvised, SecondAdvised, Appear, AIUpdate)
-DESCRIBE(Squid3, enemy, bodyCollider, healthText, healthBar, Tentacles, Advice, rb, InnerSparkCenter, OuterSparksCenter,
-         InnerSparks, OuterSparks, StartSound, Appear)
+DESCRIBE(InvaderSquid, enemy, bodyCollider, healthText, healthBar, Tentacles, Advice)
+DESCRIBE_DERIVED(Squid1, InvaderSquid, Head, HeadShooter, TentacleShooter, Particles, Dash, DashParticle,
+                 DistanceMutliplier, Doubled, Advised, Appear, AIUpdate)
+DESCRIBE_DERIVED(Squid2, InvaderSquid, TentacleShooter, CenterStarter, Particles, ShootPos, Shoot, CenterShoot,
+                 SparkOrb, CenterSpark, ShootPoints, ShootPatternUse, MovedToCenter, MoveLeft, FirstAdvised,
+                 SecondAdvised, Appear, AIUpdate)
+DESCRIBE_DERIVED(Squid3, InvaderSquid, rb, InnerSparkCenter, OuterSparksCenter, InnerSparks, OuterSparks, StartSound,
+                 Appear)
 
 namespace {
 
@@ -63,11 +64,19 @@ bool at_or_below(const Enemy& enemy, float share) {
 
 } // namespace
 
-Routine squid_entrance(Ref<Enemy> enemy, Ref<Sprite> bar, Ref<Text> count, float zoom) {
+void InvaderSquid::on_disable() {
+    if (Advice) Advice->DisableAdvice();
+}
+
+void InvaderSquid::on_frame() {
+    enemy->SetHealthBar(healthBar, healthText, bar_size);
+}
+
+Routine InvaderSquid::Entrance(float zoom) {
     co_await seconds(1);
     camera().zoom = zoom;
-    tween::fade(bar, 1, 1);
-    tween::fade(count, 1, 1);
+    tween::fade(healthBar, 1, 1);
+    tween::fade(healthText, 1, 1);
     co_await seconds(0.25f);
     if (!enemy->sr.empty() && enemy->sr[0]) tween::fade(enemy->sr[0], 1, 1);
     for (int index = 1; index < enemy->sr.size(); ++index) {
@@ -84,14 +93,6 @@ void Squid1::on_enable() {
     start(Appear());
 }
 
-void Squid1::on_disable() {
-    if (Advice) Advice->DisableAdvice();
-}
-
-void Squid1::on_frame() {
-    enemy->SetHealthBar(healthBar, healthText, bar_size);
-}
-
 Routine Squid1::WindUpTurrets(float pause) {
     watch_speeds(HeadShooter, TentacleShooter, 0, 0);
     co_await seconds(pause);
@@ -102,7 +103,8 @@ Routine Squid1::WindUpTurrets(float pause) {
 }
 
 Routine Squid1::Appear() {
-    co_await squid_entrance(enemy, healthBar, healthText, 40);
+    Routine entrance = Entrance(40);
+    co_await entrance;
     co_await WindUpTurrets(0.02f);
     for (const Ref<Object>& effect : Particles) effect->set_active(true);
     bodyCollider->set_enabled(true);
@@ -205,14 +207,6 @@ void Squid2::on_start() {
     start(Appear());
 }
 
-void Squid2::on_disable() {
-    if (Advice) Advice->DisableAdvice();
-}
-
-void Squid2::on_frame() {
-    enemy->SetHealthBar(healthBar, healthText, bar_size);
-}
-
 void Squid2::FadeAll(float alpha, float time) {
     for (const Maybe<Sprite>& sprite : enemy->sr)
         if (sprite) tween::fade(sprite, alpha, time);
@@ -221,7 +215,8 @@ void Squid2::FadeAll(float alpha, float time) {
 }
 
 Routine Squid2::Appear() {
-    co_await squid_entrance(enemy, healthBar, healthText, 42.5f);
+    Routine entrance = Entrance(42.5f);
+    co_await entrance;
     for (const Ref<engine::Particles>& effect : Particles) effect->set_active(true);
     if (!std::exchange(FirstAdvised, true) && Advice) Advice->EnableAdvice("Tip/Squid2", false);
     bodyCollider->set_enabled(true);
@@ -353,16 +348,9 @@ void Squid3::on_start() {
     start(Appear());
 }
 
-void Squid3::on_disable() {
-    if (Advice) Advice->DisableAdvice();
-}
-
-void Squid3::on_frame() {
-    enemy->SetHealthBar(healthBar, healthText, bar_size);
-}
-
 Routine Squid3::Appear() {
-    co_await squid_entrance(enemy, healthBar, healthText, 45);
+    Routine entrance = Entrance(45);
+    co_await entrance;
     const float spin = dice::whole(0, 2) == 1 ? 1.f : -1.f;
     for (const Ref<Tentacle>& tentacle : Tentacles)
         tween::turn_by(tentacle, spin * 720, 2.5f).ease(Ease::Linear).loops(Tween::forever, Loop::Incremental);

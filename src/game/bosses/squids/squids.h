@@ -17,7 +17,8 @@ class Tentacle;
 
 /// The swimmer, the first or second of the three invaders. It draws back and lunges at the hero, again and again;
 /// from 60% of its health down it makes far longer dashes, and hits harder.
-class Squid1 : public Component {
+/// What the three invaders share: the body with its health bar, the arms, the tips, and the way each comes in.
+class InvaderSquid : public Component {
 public:
     /// The first sprite is the body, the rest are parts that come in after it.
     Ref<Enemy> enemy;
@@ -27,6 +28,16 @@ public:
     /// The code turns the first four.
     List<Ref<Tentacle>> Tentacles;
     Ref<SquidsShuffler> Advice;
+
+protected:
+    void on_disable() override;
+    void on_frame() override;
+    /// Fades the squid in, with its health bar, at the camera's zoom: the body first, then each part.
+    Routine Entrance(float zoom);
+};
+
+class Squid1 : public InvaderSquid {
+public:
     Ref<Transform> Head;
     Ref<Shooter> HeadShooter, TentacleShooter;
     List<Ref<Object>> Particles;
@@ -41,8 +52,6 @@ public:
 
 private:
     void on_enable() override;
-    void on_disable() override;
-    void on_frame() override;
     Routine IdleMotion();
     Routine SwimAttack();
     Routine HyperSwimAttack();
@@ -51,14 +60,8 @@ private:
 
 /// The warper. It fades out and comes back at one side of the arena, then throws a spread of spark orbs, in turn;
 /// from half its health down it settles in the middle and turns a cross of orbs for the rest of its life.
-class Squid2 : public Component {
+class Squid2 : public InvaderSquid {
 public:
-    Ref<Enemy> enemy;
-    Ref<Collider> bodyCollider;
-    Ref<Text> healthText;
-    Ref<Sprite> healthBar;
-    List<Ref<Tentacle>> Tentacles;
-    Ref<SquidsShuffler> Advice;
     /// Its turn aims the spreads.
     Ref<Shooter> TentacleShooter;
     /// Its angle, and 45 more, is where the middle cross begins.
@@ -82,8 +85,6 @@ public:
 
 private:
     void on_start() override;
-    void on_disable() override;
-    void on_frame() override;
     Routine Warp();
     Routine Shooting();
     Routine CenterWarp();
@@ -96,14 +97,8 @@ private:
 
 /// The spinner, always the last. Two rings of sparks turn about it, and it is pushed toward the hero, the harder the
 /// more it has been hurt.
-class Squid3 : public Component {
+class Squid3 : public InvaderSquid {
 public:
-    Ref<Enemy> enemy;
-    Ref<Collider> bodyCollider;
-    Ref<Text> healthText;
-    Ref<Sprite> healthBar;
-    List<Ref<Tentacle>> Tentacles;
-    Ref<SquidsShuffler> Advice;
     Ref<Body> rb;
     Ref<Object> InnerSparkCenter, OuterSparksCenter;
     List<Ref<Collider>> InnerSparks, OuterSparks;
@@ -115,10 +110,5 @@ public:
 
 private:
     void on_start() override;
-    void on_disable() override;
-    void on_frame() override;
     void on_step() override;
 };
-
-/// Fades a squid in, with its health bar: the body first, then each part.
-Routine squid_entrance(Ref<Enemy> enemy, Ref<Sprite> bar, Ref<Text> count, float zoom);

@@ -14,6 +14,10 @@
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
+using traitor_moves::aim_angle;
+using traitor_moves::from_member;
+using traitor_moves::toward;
+
 DESCRIBE(TraitorsBrain, Warrior, Wizard, Paladin, warriorHealthText, wizardHealthText, paladinHealthText,
          warriorHealthBar, wizardHealthBar, paladinHealthBar, warriorFollow, wizardFollow, paladinFollow,
          warriorNormalFace, wizardNormalFace, paladinNormalFace, warriorHaHaFace, wizardHaHaFace, paladinHaFace,
@@ -45,21 +49,31 @@ vec3 member_position() {
     return StageManager::Member()->position();
 }
 
-/// From the traitor to the hero, reversed: the traitor's place minus the hero's.
-vec2 diff_of(const Component& traitor) {
-    return vec2(traitor.position() - member_position());
-}
-
-float aim_angle(vec2 diff) {
-    return angle_of(diff) + 180;
-}
-
-vec2 toward(vec2 diff) {
-    return glm::length(diff) <= 1e-5f ? vec2(0) : -glm::normalize(diff);
-}
-
 void halt(const Ref<Enemy>& body) {
     if (const Ref<Body> rb = body->get<Body>()) rb->velocity = vec2(0);
+}
+
+/// One of the wizard's raised hands: its weapon's pictures, the hand, where the shots leave it, and how far each
+/// shot turns from the last.
+struct WizardHand {
+    List<Ref<Sprite>> weapon;
+    Ref<Transform> hand, muzzle;
+    float turn;
+};
+
+/// The hand rises with its weapon showing, throws a turning stream of twenty shots, and comes down again.
+Routine hand_volley(WizardHand hand, Template<Object> bullet, Sound shot_sound) {
+    tween::fade(hand.weapon, 1, 0.5f);
+    tween::move_local_y(hand.hand, 3, 2.5f);
+    co_await seconds(2.5f);
+    for (int shot = 0; shot < 20; ++shot) {
+        clone(bullet, hand.muzzle->position(), hand.turn * float(shot));
+        sound().PlaySound(shot_sound);
+        co_await seconds(0.1f);
+    }
+    co_await seconds(1);
+    tween::fade(hand.weapon, 0, 1);
+    tween::move_local_y(hand.hand, 0, 0.5f);
 }
 
 void hit_box(const Ref<Enemy>& body, bool on) {
@@ -234,7 +248,7 @@ Routine TraitorsBrain::WarriorAttack() {
 
     vec2 diff(0);
     for (int swing = 0; swing < 3; ++swing) {
-        if (StageManager::Member()) diff = diff_of(*Warrior);
+        if (StageManager::Member()) diff = from_member(*Warrior);
         WarriorWeaponRotater->set_angle(aim_angle(diff));
         tween::turn_by(WarriorWeapon, swing == 1 ? 180.f : -180.f, 0.5f).ease(Ease::Linear);
         tween::move(Warrior, Warrior->position() + vec3(toward(diff) * 7.5f, 0), 0.5f);
@@ -262,71 +276,28 @@ Routine TraitorsBrain::WizardAttack1() {
 Routine TraitorsBrain::WizardAttack2() {
     WizardHeadTween->Move();
     const bool left_first = dice::whole(0, 2) == 0;
-    struct Hand {
-        const List<Ref<Sprite>>& weapon;
-        Ref<Transform> hand, muzzle;
-        float turn;
-    };
-    const Hand left{WizardAlterLeftWeapon, WizardAlterLeftHand, WizardAlterLeftMuzzle, 30};
-    const Hand right{WizardAlterRightWeapon, WizardAlterRightHand, WizardAlterRightMuzzle, -30};
-    const Hand& first = left_first ? left : right;
-    const Hand& second = left_first ? right : left;
-
-    tween::fade(first.weapon, 1, 0.5f);
-    tween::move_local_y(first.hand, 3, 2.5f);
-    co_await seconds(2.5f);
-    for (int shot = 0; shot < 20; ++shot) {
-        clone(WizardWeaponBullet, first.muzzle->position(), first.turn * float(shot));
-        sound().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
-    co_await seconds(1);
-
-    tween::fade(first.weapon, 0, 1);
-    tween::move_local_y(first.hand, 0, 0.5f);
-    tween::fade(second.weapon, 1, 0.5f);
-    tween::move_local_y(second.hand, 3, 2.5f);
-    co_await seconds(2.5f);
-    for (int shot = 0; shot < 20; ++shot) {
-        clone(WizardWeaponBullet, second.muzzle->position(), second.turn * float(shot));
-        sound().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
-    co_await seconds(1);
-
-    tween::fade(second.weapon, 0, 1);
-    tween::move_local_y(second.hand, 0, 0.5f);
+    const WizardHand left{WizardAlterLeftWeapon, WizardAlterLeftHand, WizardAlterLeftMuzzle, 30};
+    const WizardHand right{WizardAlterRightWeapon, WizardAlterRightHand, WizardAlterRightMuzzle, -30};
+    Routine first = hand_volley(left_first ? left : right, WizardWeaponBullet, BulletSound);
+    co_await first;
+    Routine second = hand_volley(left_first ? right : left, WizardWeaponBullet, BulletSound);
+    co_await second;
     co_await seconds(4.5f);
     co_await NextBout();
 }
 
 Routine TraitorsBrain::PaladinAttack() {
-    PaladinWeapon->set_local_x(7.5f);
-    PaladinWeaponCenter->set_scale(7.5f);
-    tween::scale(PaladinWeaponCenter, 1, 2);
-    tween::move_local_x(PaladinWeapon, -2.5f, 2);
     halt(Paladin);
     paladinFollow->speed = 0;
-    const vec2 diff = StageManager::Member() ? diff_of(*Paladin) : vec2(0);
-    PaladinWeaponCenter->set_angle(aim_angle(diff));
-    tween::fade(PaladinWeaponSprites, 1, 2);
-    co_await seconds(2);
+    const vec2 diff = from_member(*Paladin);
+    const traitor_moves::PaladinLance lance{PaladinWeaponCenter, PaladinWeapon, PaladinWeaponSprites};
+    Routine wind_up = traitor_moves::LanceWindUp(lance, aim_angle(diff));
+    co_await wind_up;
 
     tween::move(Paladin, Paladin->position() + vec3(toward(diff) * 25.f, 0), 0.5f);
-    tween::move_local_x(PaladinWeapon, 15, 0.5f);
-    sound().PlaySound(DashSound);
-    camera().ShakeCamera(1.5f, 3);
-    const vec3 from = PaladinMuzzle->position();
-    const float heading = PaladinWeaponCenter->local_angle();
-    Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});
-    co_await stings;
-    paladinFollow->speed = -0.5f;
-    tween::fade(PaladinWeaponSprites, 0, 0.5f);
-    co_await seconds(0.5f);
-    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, heading, 30});
-    co_await stings_again;
-
-    PaladinWeapon->set_local_x(0);
+    traitor_moves::LanceThrust(lance, DashSound);
+    Routine trail = traitor_moves::LanceTrail(lance, PaladinMuzzle, PaladinBullet, paladinFollow);
+    co_await trail;
     co_await seconds(2.5f);
     co_await NextBout();
 }

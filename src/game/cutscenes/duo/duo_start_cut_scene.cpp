@@ -1,6 +1,7 @@
 #include "game/cutscenes/duo/duo_start_cut_scene.h"
 
 #include "engine/ui/rect.h"
+#include "game/bosses/duo/duo_moves.h"
 #include "game/bosses/duo/parade_duo.h"
 #include "game/core/dialogs/question_system.h"
 #include "game/cutscenes/duo/duo_stagecraft.h"
@@ -154,8 +155,7 @@ Routine DuoStartCutScene::FirstCutScene() {
 
     // Something rises on strings behind the curtain.
     camera().speed = 2;
-    tween::move_local_x(Magician, -30, 1);
-    tween::move_local_x(Healer, 30, 1);
+    duo::spread(Magician, Healer, 30, 1);
     tween::fade(both, 0.75f, 1);
     sound().PlaySound(Warp);
     co_await seconds(2.5f);
@@ -294,8 +294,7 @@ Routine DuoStartCutScene::Question5() {
             tween::turn_by(HealerWeapon, 720, 1);
         }
         if (b == 2) {
-            tween::move_local_x(Magician, -12.5f, 1);
-            tween::move_local_x(Healer, 12.5f, 1);
+            duo::spread(Magician, Healer, 12.5f, 1);
             tween::rotate_local(MagicianWeaponCenter, -210.f, 1);
             tween::rotate_local(HealerWeaponCenter, 210.f, 1);
             turn_head(0);
@@ -388,8 +387,7 @@ Routine DuoStartCutScene::SecondCutScene() {
             shake_turn(HealerBody, 1, 50);
             tween::move_local_y(Magician, 12.5f, 1.5f);
             tween::move_local_y(Healer, 12.5f, 1.5f);
-            tween::move_local_x(Magician, -15, 1);
-            tween::move_local_x(Healer, 15, 1);
+            duo::spread(Magician, Healer, 15, 1);
             camera().zoom = 25;
             turn_head(0);
             break;
@@ -401,8 +399,7 @@ Routine DuoStartCutScene::SecondCutScene() {
             ShakeAll(1.5f, 150);
             tween::move_local_y(Magician, 15, 1.5f);
             tween::move_local_y(Healer, 15, 1.5f);
-            tween::move_local_x(Magician, -25, 1);
-            tween::move_local_x(Healer, 25, 1);
+            duo::spread(Magician, Healer, 25, 1);
             camera().zoom = 30;
             camera().addY = 12.5f;
             lunge();
@@ -411,8 +408,7 @@ Routine DuoStartCutScene::SecondCutScene() {
             rising(5, 15);
             Pose(-30, 20, 30, -20);
             ShakeAll(1.5f, 150);
-            tween::move_local_x(Magician, -30, 1);
-            tween::move_local_x(Healer, 30, 1);
+            duo::spread(Magician, Healer, 30, 1);
             camera().zoom = 35;
             camera().addY = 15;
             lunge();
@@ -447,8 +443,7 @@ Routine DuoStartCutScene::SecondCutScene() {
             tween::rotate_local(MagicianBody, 0.f, 1.5f);
             tween::rotate_local(HealerHead, 30.f, 1.5f);
             tween::rotate_local(HealerBody, 0.f, 1.5f);
-            tween::move_local_x(Magician, 15, 5);
-            tween::move_local_x(Healer, -15, 5);
+            duo::spread(Magician, Healer, -15, 5);
             sound().ChangeMusic({});
             sound().PlaySound(Warp);
             camera().zoom = 25;
@@ -468,8 +463,7 @@ Routine DuoStartCutScene::SecondCutScene() {
             sound().PlaySound(Warp);
             sound().PlaySound(Dash);
             camera().ShakeCamera(2, 1.5f);
-            tween::move_local_x(Magician, -35, 1);
-            tween::move_local_x(Healer, 35, 1);
+            duo::spread(Magician, Healer, 35, 1);
             for (const Ref<Transform>& part : {MagicianHead, MagicianBody, HealerHead, HealerBody})
                 tween::rotate_local(part, 0.f, 0.2f);
             tint(both, enemyColor, 1);
@@ -504,8 +498,7 @@ Routine DuoStartCutScene::SecondCutScene() {
     tween::fade(DialogueText, 0, 0.5f);
     co_await seconds(1);
 
-    tween::move_local_x(Magician, -35, 1);
-    tween::move_local_x(Healer, 35, 1);
+    duo::spread(Magician, Healer, 35, 1);
     tween::fade(both, 0, 1);
     tween::fade(MagicianKnife, 0, 1);
     tween::fade(HealerKnife, 0, 1);

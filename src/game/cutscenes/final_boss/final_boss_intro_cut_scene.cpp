@@ -16,10 +16,6 @@ constexpr int skipped_speech = 11;
 /// From here on a normal visit has no speech left, only the title.
 constexpr int last_speech = 13;
 
-tween::Shake shake_of(float strength) {
-    return {.strength = vec3(strength, strength, 0), .vibrato = 10, .randomness = 90, .fade_out = true};
-}
-
 } // namespace
 
 int FinalBossIntroCutScene::CountVisit(OptionData& seen) {
@@ -77,7 +73,7 @@ void FinalBossIntroCutScene::FadeOut(float time) {
 
 Routine FinalBossIntroCutScene::Shakes(int count, float time, float strength, bool reset) {
     for (int shake = 0; shake < count; ++shake) {
-        tween::shake_position(DialogueText, shake_of(strength), time);
+        tween::shake_position(DialogueText, {.strength = vec3(strength, strength, 0)}, time);
         co_await seconds(time);
     }
     if (reset) DialogueText->set_local_position(vec3(0));

@@ -1,8 +1,12 @@
 #include "game/final/battles/puppet_fight.h"
 
+#include "game/core/managers.h"
 #include "game/final/puppets/final_pirate_king.h"
 #include "game/final/puppets/traitor_puppets.h"
 #include "game/stage/enemies/enemy.h"
+#include "game/stage/player/player.h"
+#include "game/stage/screens/ui_manager.h"
+#include "game/stage/stage_manager.h"
 
 DESCRIBE(PuppetFight, EnemyWarriorTraitor, EnemyWizardTraitor, EnemyPaladinTraitor, EnemyPirateKing, EnemyAttackLeft,
          EnemyPhase)
@@ -25,6 +29,17 @@ void PuppetFight::ChangeTags(Maybe<Object> ally) {
     for (const Ref<TraitorPuppet>& traitor : Lineup()) traitor->enemy->set_tag("Untagged");
     EnemyPirateKing->enemy->set_tag("Untagged");
     if (ally) ally->set_tag("Untagged");
+}
+
+void PuppetFight::SlowForTheClear() {
+    CameraManager& cam = camera();
+    cam.zoom = 10;
+    cam.addY = 0;
+    cam.speed = 0.1f;
+    sound().ChangeMusic({});
+    game().gameSpeed = 0.5f;
+    if (const Ref<Player> hero = StageManager::Member()) hero->stop = true;
+    UIManager::instance->Hud->set_active(false);
 }
 
 Routine PuppetFight::WaitWhileBusy() {

@@ -32,6 +32,9 @@ protected:
     Routine WaitWhileBusy();
     /// Tags the five bodies so that nothing takes them for enemies any more.
     void ChangeTags(Maybe<Object> ally = {});
+    /// The won fight's slow moment: the camera draws in, the music stops, time runs at half speed and the party and
+    /// its screen are put away.
+    void SlowForTheClear();
 
     RoutineHandle Pending[3];
 

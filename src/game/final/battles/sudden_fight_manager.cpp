@@ -130,17 +130,8 @@ Routine SuddenFightManager::GameClear() {
 
     remove_party_attacks();
     for (const Ref<Chain>& chain : Chains) chain->Release();
-    CameraManager& cam = *CameraManager::instance;
-    cam.zoom = 10;
-    cam.addY = 0;
-    cam.speed = 0.1f;
-    SoundManager::instance->ChangeMusic({});
-    game().gameSpeed = 0.5f;
-    if (const Ref<Player> hero = StageManager::Member()) {
-        hero->stop = true;
-        hero->RotateHead(0);
-    }
-    UIManager::instance->Hud->set_active(false);
+    SlowForTheClear();
+    if (const Ref<Player> hero = StageManager::Member()) hero->RotateHead(0);
     co_await seconds(1);
 
     SoundManager::instance->ChangePitchInstantly(1);

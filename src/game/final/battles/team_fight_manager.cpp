@@ -175,15 +175,8 @@ Routine TeamFightManager::GameClear() {
     StageManager::instance->Clear = true;
     FriendPoseidon->friend_->isInvincible = true;
     co_await seconds(5);
-    CameraManager& cam = *CameraManager::instance;
-    cam.target = FriendPoseidon->object();
-    cam.zoom = 10;
-    cam.addY = 0;
-    cam.speed = 0.1f;
-    SoundManager::instance->ChangeMusic({});
-    game().gameSpeed = 0.5f;
-    if (const Ref<Player> hero = StageManager::Member()) hero->stop = true;
-    UIManager::instance->Hud->set_active(false);
+    CameraManager::instance->target = FriendPoseidon->object();
+    SlowForTheClear();
     co_await seconds(1);
     const Ref<Image> cover = UIManager::instance->Cover;
     cover->set_active(true);

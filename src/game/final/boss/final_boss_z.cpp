@@ -40,10 +40,6 @@ constexpr float figure_scale = 3;
 /// Within this reach of the boss when the trial ends, the ring of sparks collapses; beyond it, it sweeps out.
 constexpr float trial_reach = 30;
 
-tween::Shake shake_of(float strength) {
-    return {.strength = vec3(strength, strength, 0), .vibrato = 10, .randomness = 90, .fade_out = true};
-}
-
 } // namespace
 
 void FinalBossZ::on_create() {
@@ -213,7 +209,7 @@ void FinalBossZAnimationEvents::IntroStartEvent() {
     for (const Ref<Chain>& chain : Chains) chain->set_active(true);
     set_all_active(EnemiesLaugh, true);
     TargetSpeeds(0.25f);
-    tween::shake_position(*this, shake_of(1), 1);
+    tween::shake_position(*this, {.strength = vec3(1, 1, 0)}, 1);
     clone(ExplosionParticle, position(), 0);
     camera().ShakeCamera(1, 1.5f);
     sound().PlaySoundSlow(ExplosionSound);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "game/bosses/pirates/eyelid.h"
+#include "game/bosses/pirates/king_moves.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/effects/particle_stabilizer.h"
 #include "game/core/events/tween_event.h"
@@ -90,12 +91,8 @@ Routine FinalPirateKing::Appearing() {
 
 Routine FinalPirateKing::Disappearing() {
     OnHide = true;
-    Smile->set_active(true);
-    chaseSpeed = 2;
-    Ypos = -25;
-    co_await seconds(0.25f);
-    headCollider->set_enabled(false);
-    Ypos = 100;
+    Routine dive = Dive();
+    co_await dive;
     cam().ShakeCamera(2, 2.5f);
     Splash();
 }
@@ -171,11 +168,8 @@ Routine FinalPirateKing::HeadAttacking() {
         sounds().PlaySound(BulletSound);
         co_await seconds(float(5 - k) * 0.1f);
     }
-    for (int shot = 0; shot < (Angry ? 35 : 25); ++shot) {
-        clone(HeadBullet, Head->position(), Head->local_angle());
-        sounds().PlaySound(BulletSound);
-        co_await seconds(0.1f);
-    }
+    Routine stream = king_moves::head_stream(Head, HeadBullet, BulletSound, Angry ? 35 : 25);
+    co_await stream;
     co_await seconds(std::max(3.5f - lead, 0.f));
     OnPatternUse = false;
 }
@@ -186,14 +180,18 @@ Routine FinalPirateKing::Drop() {
     co_await seconds(0.1f);
 }
 
-Routine FinalPirateKing::UnderwaterAttacking() {
+Routine FinalPirateKing::Dive() {
     Smile->set_active(true);
     chaseSpeed = 2;
     Ypos = -25;
     co_await seconds(0.25f);
-
     headCollider->set_enabled(false);
     Ypos = 100;
+}
+
+Routine FinalPirateKing::UnderwaterAttacking() {
+    Routine dive = Dive();
+    co_await dive;
     const float zoom = cam().zoom, add_y = cam().addY;
     cam().ShakeCamera(2.5f, 5);
     cam().zoom = zoom + 25;
@@ -258,11 +256,7 @@ Routine FinalPirateKing::GotAngrying() {
     Angry = true;
     for (Object* part : Smile->children()) part->set_active(false);
     for (const Ref<Sprite>& rider : Traitors) rider->image = TraitorAngry;
-    sounds().PlaySound(enemy->enemyDie);
-    clone(AngryExplosion, position(), 0.f);
-    tween::scale_y(Eyelid, 0.125f, 1);
-    tween::scale_y(AngryEyeBrow, 0.075f, 1);
-    tween::shake_position(Head, {.strength = vec3(0.5f), .vibrato = 10, .randomness = 90}, 1.5f);
+    king_moves::rage(*this, enemy->enemyDie, AngryExplosion, Eyelid, AngryEyeBrow, Head);
     Ypos = -3;
     co_await seconds(1);
     co_await Blinking();

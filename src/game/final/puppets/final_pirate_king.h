@@ -77,4 +77,6 @@ private:
     Routine GotAngrying();
     Routine Blinking();
     Routine Drop();
+    /// Goes under with a smile: down a little, and a quarter second later out of reach far below.
+    Routine Dive();
 };

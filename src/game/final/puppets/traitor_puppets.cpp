@@ -131,30 +131,16 @@ Routine FinalWizardTraitor::Signature() {
 }
 
 Routine FinalPaladinTraitor::Signature() {
-    PaladinWeapon->set_local_x(7.5f);
-    PaladinWeaponCenter->set_scale(7.5f);
-    tween::scale(PaladinWeaponCenter, 1, 2);
-    tween::move_local_x(PaladinWeapon, -2.5f, 2);
     rb->halt();
     Follow->speed = 0;
     const vec2 away = AimAway(vec2(0));
-    PaladinWeaponCenter->set_angle(angle_of(away) + 180);
-    tween::fade(PaladinWeaponSprites, 1, 2);
-    co_await seconds(2);
+    const traitor_moves::PaladinLance lance{PaladinWeaponCenter, PaladinWeapon, PaladinWeaponSprites};
+    Routine wind_up = traitor_moves::LanceWindUp(lance, angle_of(away) + 180);
+    co_await wind_up;
 
     co_await DashToward(away, DashDistance);
-    tween::move_local_x(PaladinWeapon, 15, 0.5f);
-    sounds().PlaySound(DashSound);
-    CameraManager::instance->ShakeCamera(1.5f, 3);
-    const vec3 from = PaladinMuzzle->position();
-    const float aim = PaladinWeaponCenter->local_angle();
-    Routine stings = traitor_moves::Stings({PaladinBullet, from, aim, 5});
-    co_await stings;
-    Follow->speed = -0.5f;
-    tween::fade(PaladinWeaponSprites, 0, 0.5f);
-    co_await seconds(0.5f);
-    Routine stings_again = traitor_moves::Stings({PaladinBullet, from, aim, 30});
-    co_await stings_again;
-    PaladinWeapon->set_local_x(0);
+    traitor_moves::LanceThrust(lance, DashSound);
+    Routine trail = traitor_moves::LanceTrail(lance, PaladinMuzzle, PaladinBullet, Follow);
+    co_await trail;
     co_await seconds(1);
 }

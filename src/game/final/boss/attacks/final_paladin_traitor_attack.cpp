@@ -3,31 +3,23 @@
 #include "engine/render/sprite.h"
 #include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/managers.h"
-#include "game/final/boss/attacks/aim.h"
 #include "game/stage/follow/chase_pattern.h"
 
-DESCRIBE(FinalPaladinTraitorAttack, EnemySprites, Follow, PaladinWeaponCenter, PaladinWeapon, PaladinMuzzle,
-         PaladinBullet, PaladinWeaponSprites, DashSound, WarpSound)
+DESCRIBE_DERIVED(FinalPaladinTraitorAttack, SummonedTraitor, Follow, PaladinWeaponCenter, PaladinWeapon, PaladinMuzzle,
+                 PaladinBullet, PaladinWeaponSprites, DashSound)
 
 Routine FinalPaladinTraitorAttack::PaladinAttack() {
-    sound().PlaySound(WarpSound);
-    tween::fade(EnemySprites, 1, 1);
-    co_await seconds(1);
+    Routine warp_in = WarpIn();
+    co_await warp_in;
 
-    PaladinWeapon->set_local_x(7.5f);
-    PaladinWeaponCenter->set_scale(7.5f);
-    tween::scale(PaladinWeaponCenter, 1, 2);
-    tween::move_local_x(PaladinWeapon, -2.5f, 2);
     Follow->speed = 0;
-    const vec2 diff = summoned::from_member(*this);
-    PaladinWeaponCenter->set_angle(summoned::aim_angle(diff));
-    tween::fade(PaladinWeaponSprites, 1, 2);
-    co_await seconds(2);
+    const vec2 diff = traitor_moves::from_member(*this);
+    const traitor_moves::PaladinLance lance{PaladinWeaponCenter, PaladinWeapon, PaladinWeaponSprites};
+    Routine wind_up = traitor_moves::LanceWindUp(lance, traitor_moves::aim_angle(diff));
+    co_await wind_up;
 
-    tween::move(*this, position() + vec3(summoned::toward(diff) * 25.f, 0), 0.5f);
-    tween::move_local_x(PaladinWeapon, 15, 0.5f);
-    sound().PlaySound(DashSound);
-    camera().ShakeCamera(1.5f, 3);
+    tween::move(*this, position() + vec3(traitor_moves::toward(diff) * 25.f, 0), 0.5f);
+    traitor_moves::LanceThrust(lance, DashSound);
     const vec3 from = PaladinMuzzle->position();
     const float heading = PaladinWeaponCenter->angle();
     Routine stings = traitor_moves::Stings({PaladinBullet, from, heading, 5});

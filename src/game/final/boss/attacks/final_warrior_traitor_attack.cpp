@@ -3,16 +3,15 @@
 #include "engine/render/sprite.h"
 #include "game/bosses/traitors/traitor_moves.h"
 #include "game/core/managers.h"
-#include "game/final/boss/attacks/aim.h"
 #include "game/stage/follow/chase_pattern.h"
+#include "game/stage/stage_manager.h"
 
-DESCRIBE(FinalWarriorTraitorAttack, EnemySprites, Follow, WarriorWeaponRotater, WarriorWeapon, WarriorMuzzle,
-         WarriorWeaponSprites, WarriorBullet, warriorWatchSpeed, BulletSound, WarpSound)
+DESCRIBE_DERIVED(FinalWarriorTraitorAttack, SummonedTraitor, Follow, WarriorWeaponRotater, WarriorWeapon, WarriorMuzzle,
+                 WarriorWeaponSprites, WarriorBullet, warriorWatchSpeed, BulletSound)
 
 Routine FinalWarriorTraitorAttack::WarriorAttack() {
-    sound().PlaySound(WarpSound);
-    tween::fade(EnemySprites, 1, 1);
-    co_await seconds(1);
+    Routine warp_in = WarpIn();
+    co_await warp_in;
 
     const float speed = std::exchange(Follow->speed, 0.f);
     Routine wind_up = traitor_moves::WindUp({WarriorWeaponRotater, WarriorWeapon, WarriorWeaponSprites});
@@ -20,10 +19,10 @@ Routine FinalWarriorTraitorAttack::WarriorAttack() {
 
     vec2 diff(0);
     for (const float swing : {-180.f, 180.f, -180.f}) {
-        if (StageManager::Member()) diff = summoned::from_member(*this);
-        WarriorWeaponRotater->set_angle(summoned::aim_angle(diff));
+        if (StageManager::Member()) diff = traitor_moves::from_member(*this);
+        WarriorWeaponRotater->set_angle(traitor_moves::aim_angle(diff));
         tween::turn_by(WarriorWeapon, swing, 0.5f).ease(Ease::Linear);
-        tween::move(*this, position() + vec3(summoned::toward(diff) * 7.5f, 0), 0.5f);
+        tween::move(*this, position() + vec3(traitor_moves::toward(diff) * 7.5f, 0), 0.5f);
         Routine fan = traitor_moves::Fan({WarriorWeapon, WarriorMuzzle, WarriorBullet, BulletSound});
         co_await fan;
     }
@@ -32,7 +31,6 @@ Routine FinalWarriorTraitorAttack::WarriorAttack() {
     tween::fade(WarriorWeaponSprites, 0, 1);
     co_await seconds(1);
     WarriorWeapon->turn(180);
-    tween::fade(EnemySprites, 0, 1);
-    co_await seconds(1);
-    destroy();
+    Routine fade_away = FadeAway();
+    co_await fade_away;
 }

@@ -5,19 +5,18 @@
 #include "game/core/managers.h"
 #include "game/stage/follow/chase_pattern.h"
 
-DESCRIBE(FinalWizardTraitorAttack, EnemySprites, Follow, WizardLeftHand, WizardRightHand, WizardLeftRightWeaponSprites,
-         WizardExplosionMaker, WizardExplosion, WizardExplosionBullet, ExplosionSound, WarpSound)
+DESCRIBE_DERIVED(FinalWizardTraitorAttack, SummonedTraitor, Follow, WizardLeftHand, WizardRightHand,
+                 WizardLeftRightWeaponSprites, WizardExplosionMaker, WizardExplosion, WizardExplosionBullet,
+                 ExplosionSound)
 
 Routine FinalWizardTraitorAttack::WizardAttack() {
-    sound().PlaySound(WarpSound);
-    tween::fade(EnemySprites, 1, 1);
-    co_await seconds(1);
+    Routine warp_in = WarpIn();
+    co_await warp_in;
 
     Routine blast =
         traitor_moves::Blast({WizardLeftHand, WizardRightHand, WizardLeftRightWeaponSprites, WizardExplosionMaker,
                               WizardExplosion, WizardExplosionBullet, ExplosionSound});
     co_await blast;
-    tween::fade(EnemySprites, 0, 1);
-    co_await seconds(1);
-    destroy();
+    Routine fade_away = FadeAway();
+    co_await fade_away;
 }
