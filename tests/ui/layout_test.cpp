@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "ui/ui_test.h"
 
@@ -41,6 +42,24 @@ TEST_F(Layout, AGridClosesGapsAndCentresItsLastRow) {
     part<Grid>("Classes")->columns = 3;
     run_frames(1);
     EXPECT_THAT(centre("C"), IsAt(220, 0));
+}
+
+TEST_F(Layout, NestedStretchesFollowTheirParentInTheFrameItChanges) {
+    // More parents than one frame's table of worked-out rectangles starts with, so that it grows on the way.
+    std::string many;
+    for (int number = 0; number < 300; ++number)
+        many += fmt::format("\n  P{0}: {{Rect: {{size: [20, 20]}}, children: {{C{0}: {1}}}}}", number,
+                            "{Rect: {size: [4, 4], anchor: [1, 1]}}");
+    show(R"(
+  Outer:
+    Rect: {stretch: [0.5, 0.5]}
+    children: {Inner: {Rect: {stretch: [1, 1]}, children: {Corner: {Rect: {size: [10, 10], anchor: [1, 1]}}}}})" +
+         many);
+    EXPECT_THAT(centre("Corner"), IsAt(480, 270));
+    part<Rect>("Outer")->stretch = {1, 0.25f};
+    run_frames(1);
+    EXPECT_THAT(centre("Corner"), IsAt(960, 135));
+    for (int number = 0; number < 300; number += 37) EXPECT_THAT(centre(fmt::format("C{}", number)), IsAt(10, 10));
 }
 
 TEST_F(Layout, InspectionNamesEachKindOfFlaw) {

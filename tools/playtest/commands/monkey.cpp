@@ -30,6 +30,7 @@ public:
     }
 
     double seconds() const { return double(played_) * timing::frame_length; }
+    const std::map<int, std::int64_t>& frames_by_scene() const { return frames_by_scene_; }
 
     std::string summary() const {
         const auto [least_memory, most_memory] = watchdog_.memory_range();
@@ -81,6 +82,16 @@ private:
     std::map<int, std::int64_t> frames_by_scene_;
 };
 
+/// Over every outing of the script, for `monkey tally`.
+std::map<int, std::int64_t>& frames_in_all() {
+    static std::map<int, std::int64_t> by_scene;
+    return by_scene;
+}
+
+double hours(std::int64_t frames) {
+    return double(frames) * timing::frame_length / 3600;
+}
+
 const Command monkey("monkey", [](Driver& driver, Line& line) {
     Outing outing(driver, line.number());
     try {
@@ -89,7 +100,18 @@ const Command monkey("monkey", [](Driver& driver, Line& line) {
         throw Failure(
             fmt::format("after {:.2f} s, in scene {}: {}", outing.seconds(), scenes::current(), error.what()));
     }
+    for (const auto& [scene, frames] : outing.frames_by_scene()) frames_in_all()[scene] += frames;
     driver.print(outing.summary());
+});
+
+const Command monkey_tally("monkey tally", [](Driver& driver, Line&) {
+    std::int64_t all = 0;
+    std::string text = "monkey hours by scene:";
+    for (const auto& [scene, frames] : frames_in_all()) {
+        text += fmt::format(" {}={:.3f}", scene, hours(frames));
+        all += frames;
+    }
+    driver.print(text + fmt::format("; {:.3f} hours in all", hours(all)));
 });
 
 } // namespace

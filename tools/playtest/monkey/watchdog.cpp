@@ -11,6 +11,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace playtest {
 namespace {
 
@@ -23,7 +27,12 @@ constexpr int spare_objects = 250;
 constexpr std::size_t loads_to_warm_up = 20;
 constexpr std::int64_t spare_memory = std::int64_t(64) << 20;
 
+/// Under the address checker, freed blocks wait in a quarantine of a few hundred megabytes before they are used
+/// again, and the memory of the process grows until it is full: there, the live blocks on the heap count instead.
 std::int64_t resident_bytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#endif
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0, resident = 0;
     statm >> size >> resident;
