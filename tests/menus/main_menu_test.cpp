@@ -1,5 +1,7 @@
+#include "engine/content/library.h"
 #include "engine/platform/cloud.h"
 #include "engine/platform/store.h"
+#include "engine/render/backdrop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
@@ -213,6 +215,27 @@ TEST_F(MainMenu, EachChoiceStartsItsSceneAndTheTipThatIsDue) {
         EXPECT_EQ(scenes::requested(), start.scene);
         EXPECT_EQ(MessageManager::MessageKey, start.tip);
         EXPECT_EQ(MainMenuManager::MainMenuTarget, MainMenuPages::Lobby);
+    }
+}
+
+// The title shows the place last played, and of the seven places only that one's pictures come in with the menu:
+// together they were a quarter of its memory.
+TEST_F(MainMenu, TheTitleShowsTheLastPlaceAndLoadsNoOther) {
+    const std::vector<std::string> places{"shallows", "lagoon", "reef", "kelp", "wreck", "depths", "crystal"};
+    for (const int shown : {3, 6, 0}) {
+        SCOPED_TRACE(places[shown]);
+        quit();
+        // As a stage leaves it for the menu.
+        open(fmt::format("set MainMenuManager.TitleScreenNumber {}", shown), MainMenuPages::TitleMenu);
+        std::set<std::string> drawn;
+        for (const Ref<Backdrop>& backdrop : find_all<Backdrop>()) drawn.insert(backdrop->image.name());
+        std::set<std::string> loaded;
+        for (const Asset* asset : content::assets_in_use()) loaded.insert(asset->name);
+        for (size_t place = 0; place < places.size(); ++place) {
+            const std::string far = fmt::format("places/{}/far", places[place]);
+            EXPECT_EQ(drawn.contains(far), int(place) == shown) << far;
+            EXPECT_EQ(loaded.contains(far), int(place) == shown) << far;
+        }
     }
 }
 

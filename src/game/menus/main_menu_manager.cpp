@@ -1,5 +1,6 @@
 #include "game/menus/main_menu_manager.h"
 
+#include "engine/content/library.h"
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -10,7 +11,7 @@
 #include "game/menus/profiles/character_creator.h"
 #include "game/menus/title/intro_manager.h"
 
-DESCRIBE(BackGrounnds, BackGroundObjects)
+DESCRIBE(BackGrounnds, BackGroundObjects, Place)
 DESCRIBE_DERIVED(MainMenuManager, PagedMenu, instance, MainMenuTarget, TitleScreenNumber, ClickAnyKeyShowed,
                  LoadingScreenShowed, TitlePage, DivePage, camZoomLayer, zoom, Loading, Chained, Destroyed, Restored,
                  Ground, DestroyedGround, Cruises, AllBackGrounds, BackGrounds, RiseParticle, BubbleSprite, LightSprite,
@@ -158,7 +159,10 @@ void MainMenuManager::DressScenery() {
 
 void MainMenuManager::SetBackGround(int number) {
     for (const BackGrounnds& backdrop : BackGrounds) set_all_active(backdrop.BackGroundObjects, false);
-    set_all_active(BackGrounds[BackGrounds.has_index(number) ? number : 0].BackGroundObjects, true);
+    BackGrounnds& shown = BackGrounds[BackGrounds.has_index(number) ? number : 0];
+    if (shown.BackGroundObjects.empty() && !shown.Place.empty())
+        shown.BackGroundObjects.push_back(clone_under(content::template_named(shown.Place), AllBackGrounds));
+    set_all_active(shown.BackGroundObjects, true);
 }
 
 Routine MainMenuManager::ChangePage() {

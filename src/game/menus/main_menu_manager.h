@@ -17,6 +17,9 @@ inline constexpr int title = 0, selection = 1, class_picker = 2, class_info = 3,
 /// One backdrop of the title.
 struct BackGrounnds {
     List<Ref<Object>> BackGroundObjects;
+    /// The template of a place whose backdrop is made when it is first shown: the title shows one place at a time,
+    /// and each is some 9 MB of pictures.
+    std::string Place;
 };
 
 /// The main menu's controller: it dresses the scene for the player's progress, and dives from it into a stage.
