@@ -13,17 +13,17 @@
 
 DESCRIBE(BackGrounnds, BackGroundObjects, Place)
 DESCRIBE_DERIVED(MainMenuManager, PagedMenu, instance, MainMenuTarget, TitleScreenNumber, ClickAnyKeyShowed,
-                 LoadingScreenShowed, TitlePage, DivePage, camZoomLayer, zoom, Loading, Chained, Destroyed, Restored,
-                 Ground, DestroyedGround, Cruises, AllBackGrounds, BackGrounds, RiseParticle, BubbleSprite, LightSprite,
-                 MainTheme, GameOverTheme, FinalGameOverTheme, CreditsTheme, nonMenuMusics, gameStartSound, ClassicArea,
-                 ExtraArea, FinalArea, AreaSelect, ClassicButton, ExtraButton, FinalButton, ClassicChanger,
-                 ExtrasChanger, FinalChanger, ModeSelect, ProfieSelect, Classic, Extra, Final, ExtrasLocked,
-                 ExtrasUnlocked, NewGameButtons, FreeCoinButtons, TopSecretShops, FallingCharacters, CharacterA,
-                 CharacterB, FixedCharacters, FallParticle, SuperFallParticle, DeepWater, introManager, creator,
-                 SetPitchCorretly, SetBackGround, CreatorInit, ClickSelectionScreen, ClickCharacterCreatorBackButton,
-                 ClickClassicBackButton, ClickClassicModeButton, ClickProfileSelectBackButton, LobbyEscEvent,
-                 ClickBackToLobbyButton, ClickExtraMenu, ClickTopSecretShop, ZoomCamera, UnzoomCamera, BlinkCam,
-                 GameStart)
+                 LoadingScreenShowed, TitlePage, DivePage, camZoomLayer, zoom, LoadingCover, Loading, Chained,
+                 Destroyed, Restored, Ground, DestroyedGround, Cruises, AllBackGrounds, BackGrounds, RiseParticle,
+                 BubbleSprite, LightSprite, MainTheme, GameOverTheme, FinalGameOverTheme, CreditsTheme, nonMenuMusics,
+                 gameStartSound, ClassicArea, ExtraArea, FinalArea, AreaSelect, ClassicButton, ExtraButton, FinalButton,
+                 ClassicChanger, ExtrasChanger, FinalChanger, ModeSelect, ProfieSelect, Classic, Extra, Final,
+                 ExtrasLocked, ExtrasUnlocked, NewGameButtons, FreeCoinButtons, TopSecretShops, FallingCharacters,
+                 CharacterA, CharacterB, FixedCharacters, FallParticle, SuperFallParticle, DeepWater, introManager,
+                 creator, SetPitchCorretly, SetBackGround, CreatorInit, ClickSelectionScreen,
+                 ClickCharacterCreatorBackButton, ClickClassicBackButton, ClickClassicModeButton,
+                 ClickProfileSelectBackButton, LobbyEscEvent, ClickBackToLobbyButton, ClickExtraMenu,
+                 ClickTopSecretShop, ZoomCamera, UnzoomCamera, BlinkCam, GameStart)
 
 namespace {
 
@@ -62,10 +62,14 @@ void MainMenuManager::on_create() {
     instance = this;
     ExtrasLocked->set_active(!ExtraMenuUnlocked());
     ExtrasUnlocked->set_active(ExtraMenuUnlocked());
-    if (std::exchange(LoadingScreenShowed, true))
-        Loading->set_active(false);
-    else
+    if (!std::exchange(LoadingScreenShowed, true)) {
+        Loading = clone_under(content::template_named<Sprite>(LoadingCover), mainCam);
         tween::fade(Loading, 0, 1).on_complete([this] { Loading->set_active(false); });
+    }
+
+    // The place that the title will show is made now, so that its pictures come in with the scene's.
+    MakeBackGround(
+        TitleBackdrop(ClickAnyKeyShowed ? TitleScreenNumber : GameManager::instance->optionData.titleScreen));
 
     const GameData& data = progress();
     set_all_active(NewGameButtons, data.newGameCount != 0);
@@ -135,12 +139,18 @@ void MainMenuManager::OpenFirstTime() {
     PageNumber = menu_page::title;
 }
 
+int MainMenuManager::TitleBackdrop(int chosen) {
+    const GameData& data = progress();
+    if (data.GameMode == 0 && data.finalLevel == 2) return ruined_backdrop;
+    if (data.finalLevel == 3) return restored_backdrop;
+    return chosen;
+}
+
 void MainMenuManager::DressScenery() {
     GameManager& game = *GameManager::instance;
     const bool story = game.gameData.GameMode == 0;
     const int episodes = game.gameData.finalLevel;
-    if (story && episodes == 2) TitleScreenNumber = ruined_backdrop;
-    if (episodes == 3) TitleScreenNumber = restored_backdrop;
+    TitleScreenNumber = TitleBackdrop(TitleScreenNumber);
     const int backdrop = TitleScreenNumber;
     if (std::exchange(game.optionData.titleScreen, backdrop) != backdrop) game.SaveOptionData();
 
@@ -159,10 +169,17 @@ void MainMenuManager::DressScenery() {
 
 void MainMenuManager::SetBackGround(int number) {
     for (const BackGrounnds& backdrop : BackGrounds) set_all_active(backdrop.BackGroundObjects, false);
-    BackGrounnds& shown = BackGrounds[BackGrounds.has_index(number) ? number : 0];
-    if (shown.BackGroundObjects.empty() && !shown.Place.empty())
-        shown.BackGroundObjects.push_back(clone_under(content::template_named(shown.Place), AllBackGrounds));
-    set_all_active(shown.BackGroundObjects, true);
+    set_all_active(MakeBackGround(number).BackGroundObjects, true);
+}
+
+BackGrounnds& MainMenuManager::MakeBackGround(int number) {
+    BackGrounnds& backdrop = BackGrounds[BackGrounds.has_index(number) ? number : 0];
+    if (backdrop.BackGroundObjects.empty() && !backdrop.Place.empty()) {
+        const Ref<Object> place = clone_under(content::template_named(backdrop.Place), AllBackGrounds);
+        place->set_active(false);
+        backdrop.BackGroundObjects.push_back(place);
+    }
+    return backdrop;
 }
 
 Routine MainMenuManager::ChangePage() {

@@ -38,7 +38,10 @@ public:
     Ref<Transform> camZoomLayer;
     float zoom = 0;
 
-    Ref<Sprite> Loading;
+    /// The template of the cover that fades as the menu first opens in a run; it is made only then, and `Loading`
+    /// is it.
+    std::string LoadingCover;
+    Maybe<Sprite> Loading;
 
     /// The scenery of the story's three stages.
     Ref<Object> Chained, Destroyed, Restored;
@@ -114,6 +117,10 @@ private:
     void ResumeMenu();
     void OpenFirstTime();
     void DressScenery();
+    /// The backdrop that the title shows for the one chosen: the story's last episodes have their own.
+    static int TitleBackdrop(int chosen);
+    /// Makes a place's backdrop when it is first needed; it starts hidden.
+    BackGrounnds& MakeBackGround(int number);
     /// Shows one face of the selection page afresh.
     void ShowSelection(bool areas);
     Routine ChangePage();

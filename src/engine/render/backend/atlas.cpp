@@ -10,7 +10,6 @@
 #include <future>
 #include <malloc.h>
 #include <mutex>
-#include <sched.h>
 #include <thread>
 #include <utility>
 
@@ -67,14 +66,6 @@ std::vector<Bounds> find_patches(const Bitmap& reduced, glm::vec2 picture_size) 
     return patches;
 }
 
-// The cores this process may run on: painters beyond them only take memory.
-size_t usable_cores() {
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        return size_t(CPU_COUNT(&allowed));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Left to itself the allocator holds on to freed bitmaps, on a heap for each painting thread: some 100 MB. A few heaps
 // shared by the painters keep another 30 MB from lying idle between loads; the limit must be set before any thread
 // has made a heap of its own.
@@ -122,31 +113,30 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
     // Painted pictures wait in order for their upload. The painters keep only so far ahead of it, or a scene's
     // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions: one picture
     // a core, painted or waiting, keeps them all busy, and no more than `most_bytes_ahead` of them, as a large one
-    // in painting takes twice its size. Turns are given in the order of the jobs, which is that of the uploads, so
-    // that whatever the upload waits for holds one.
-    const size_t cores = usable_cores();
+    // in painting takes twice its size. Room is taken before the job, so that whatever the upload waits for holds it.
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::mutex mutex;
-    std::condition_variable turn_ended;
-    size_t next = 0, admitted = 0, ahead = 0, bytes_ahead = 0;
+    std::condition_variable room;
+    size_t next = 0, ahead = 0, bytes_ahead = 0;
     const auto bytes_of = [&](size_t job) {
         const glm::ivec2 size = missing[job]->painted_size();
         return size_t(size.x) * size_t(size.y) * sizeof(Pixel);
+    };
+    const auto fits = [&] {
+        return next >= jobs.size() || ahead == 0 || (ahead < cores && bytes_ahead + bytes_of(next) <= most_bytes_ahead);
     };
     const auto work = [&] {
         for (;;) {
             size_t job = 0;
             {
                 std::unique_lock lock(mutex);
-                if ((job = next++) >= jobs.size()) return;
-                turn_ended.wait(lock, [&] {
-                    return admitted == job &&
-                           (ahead == 0 || (ahead < cores && bytes_ahead + bytes_of(job) <= most_bytes_ahead));
-                });
-                ++admitted;
+                room.wait(lock, fits);
+                if ((job = next++) >= jobs.size()) return room.notify_one();
                 ++ahead;
                 bytes_ahead += bytes_of(job);
+                // One painter is woken at a time, and wakes the next if there is room for it.
+                if (fits()) room.notify_one();
             }
-            turn_ended.notify_all();
             // Moving the job out lets its pixels go as soon as they are uploaded.
             std::exchange(jobs[job], {})();
         }
@@ -166,7 +156,7 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
             --ahead;
             bytes_ahead -= bytes_of(job);
         }
-        turn_ended.notify_all();
+        room.notify_one();
     }
 #ifdef M_MMAP_THRESHOLD
     // What the painters freed lies in holes all over the heaps, where the top's trimming never reaches: give it back

@@ -31,7 +31,7 @@ public:
 
     /// The pixels that a load's painters may hold at once, painted or waiting for their upload; a larger picture is
     /// painted alone.
-    static constexpr size_t most_bytes_ahead = size_t{24} << 20;
+    static constexpr size_t most_bytes_ahead = size_t{48} << 20;
 
     Atlas();
     ~Atlas();
