@@ -1,3 +1,4 @@
+#include "engine/content/library.h"
 #include "engine/core/loading.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -9,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/glitch.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "game/core/camera/camera_letter_box.h"
@@ -351,6 +353,19 @@ TEST_F(RenderTest, ALoadPaintsOnlySoManyLargePicturesAhead) {
     EXPECT_LE(size_t(Slab::most_painting) * bytes, Atlas::most_bytes_ahead + bytes);
     for (const Slab& slab : slabs) EXPECT_NE(atlas.place_of(slab).texture, 0u);
     EXPECT_EQ(loading::done(loading::Work::PictureUpload), uploads + 24) << "all were loaded at once";
+}
+
+// A place's wide layers are painted at the same size in every place: drawn about as wide as the screen, a larger
+// painting only costs its load time and memory.
+TEST(PlaceLayers, EveryPlacePaintsItsWideLayersAlike) {
+    const glm::ivec2 far = Picture::named("places/lagoon/far").file()->painted_size();
+    EXPECT_EQ(far, glm::ivec2(1280, 673));
+    for (const std::string& name : content::list_files("art/places", ".svg")) {
+        const PictureFile& layer = *Picture::named("places/" + name).file();
+        if (layer.pixels.x == 1920) {
+            EXPECT_EQ(layer.painted_size().x, far.x) << name;
+        }
+    }
 }
 
 TEST(AtlasSpace, FillsUpWithoutOverlapAndReusesWhatIsGivenBack) {
