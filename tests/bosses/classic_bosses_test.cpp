@@ -287,3 +287,26 @@ TEST(MirageChase, PushesHarderAsItWeakensUpToALimit) {
 }
 
 } // namespace
+
+TEST_F(ClassicBosses, TheArmoursHandsAndEyesTurnTheirVolleysOnTheHero) {
+    // The giant of the descent and its copy at the lake share one body; its muzzles fan out from the aim.
+    for (const auto& [area, number, scene] : {std::tuple{Area::Classic, 10, 12}, std::tuple{Area::Extra, 6, 18}}) {
+        SCOPED_TRACE(scene);
+        choose(area, number, 11);
+        open(scene);
+        const Ref<Enemy> enemy = reach_boss();
+        ASSERT_TRUE(enemy);
+        const Ref<PoseidonArmorBoss> armour = enemy->get<PoseidonArmorBoss>();
+        ASSERT_TRUE(armour);
+        for (const float x : {-8.0f, 0.0f, 8.0f}) {
+            SCOPED_TRACE(x);
+            member().set_position({x, member().position().y});
+            run(1.5f);
+            for (const Ref<Shooter>& gun : {armour->leftHandShooter, armour->rightHandShooter, armour->eyeShooter}) {
+                const Ref<Object>& middle = gun->startPos[gun->startPos.size() / 2];
+                const float towards = angle_of(vec2(member().position() - middle->position()));
+                EXPECT_LT(std::abs(angle_between(middle->angle() + 90, towards)), 25) << gun->object().name();
+            }
+        }
+    }
+}

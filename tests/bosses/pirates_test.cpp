@@ -336,6 +336,21 @@ TEST_F(Pirates, TheKingGrinsOnlyAtTheFinalGameOverAndOnlyOnce) {
         highest = std::max(highest, giant->Head->local_position().y);
     }
     EXPECT_NEAR(highest - lowest, 0.25f, 0.03f) << "one bob, not two stacked";
+
+    // The grin sits low on his face: he rises until it clears the hull, and stays up whatever his attack was.
+    const auto lowest_y = [](const Ref<Object>& figure) {
+        const Ref<Sprite> sprite = figure->get<Sprite>();
+        return figure->to_world(vec3(sprite->area().min, 0)).y;
+    };
+    const auto highest_y = [](const Ref<Object>& figure) {
+        const Ref<Sprite> sprite = figure->get<Sprite>();
+        return figure->to_world(vec3(sprite->area().max, 0)).y;
+    };
+    const float hull_top = highest_y(find_object("Hull"));
+    for (int check = 0; check < 2; ++check) {
+        run(3);
+        EXPECT_GT(lowest_y(giant->Smile), hull_top - 1) << "at check " << check;
+    }
 }
 
 TEST_F(Pirates, TheKingRisesWhereTheHeroWasLastSeenWhenNoHeroIsInPlay) {

@@ -106,6 +106,33 @@ TEST_F(DamagedSave, LostRecordsComeBackWholeFromTheLastGoodCopyAndTheFileIsKept)
     }
 }
 
+TEST_F(DamagedSave, ThePlayerIsToldOfADamagedSaveOnceBeforeTheMenu) {
+    struct Case {
+        const char* damage;
+        bool without_backup;
+        const char* told;
+    };
+    for (const Case& c :
+         {Case{"a damaged profile", false, "last good copy"}, Case{"an unreadable file", false, "last good copy"},
+          Case{"a damaged profile", true, "no good copy"}, Case{"an unreadable file", true, "no good copy"}}) {
+        SCOPED_TRACE(testing::Message() << c.damage << (c.without_backup ? " without a backup" : ""));
+        std::filesystem::remove_all(options.data_folder);
+        save_and_quit();
+        if (c.without_backup) std::filesystem::remove(file("save.backup.json"));
+        auto save = nlohmann::json::parse(files::read(file("save.json")).value());
+        save["characterData3"]["Level"] = -4;
+        files::replace(file("save.json"), c.damage == std::string("an unreadable file") ? "{\"gameDa" : save.dump());
+        boot();
+        play(fmt::format("expect scene 20\nuntil text \"{}\" 10", c.told));
+        for (int line = 0; line < 3; ++line) play("wait 2\nkey Space");
+        play("until scene 1 10");
+        quit();
+        boot();
+        play("expect scene 1");
+        quit();
+    }
+}
+
 TEST_F(DamagedSave, AMissingProfileIsAnEmptySlotWhileTheProgressIsThere) {
     save_and_quit();
     const std::string warned = boot_damaged([](nlohmann::json& save) { save.erase("characterData3"); });

@@ -34,6 +34,15 @@ TEST_F(CameraTest, ClosesAShareOfTheGapEachStep) {
     rig->zoom = 50;
     rig->instaMoveCamera();
     EXPECT_TRUE(is_at(rig, {100, 3, -50}));
+
+    // An arena narrower than the view: the rig stops at its bounds, and the offset still moves it past them.
+    rig->minX = -4;
+    rig->maxX = 4;
+    rig->instaMoveCamera();
+    EXPECT_TRUE(is_at(rig, {6, 3, -50}));
+    rig->target = spawn("at: [-98, 7]");
+    rig->instaMoveCamera();
+    EXPECT_TRUE(is_at(rig, {-2, 3, -50}));
 }
 
 TEST_F(CameraTest, ShakesAndFlashesEndWhereTheyBegan) {

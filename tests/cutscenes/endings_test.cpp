@@ -1,3 +1,4 @@
+#include "engine/platform/review.h"
 #include "engine/ui/text/terms.h"
 #include "game/core/records/game_data.h"
 #include "game/cutscenes/endings/high_score_cut_scene.h"
@@ -57,6 +58,29 @@ TEST(SpeedRun, ADifficultyOutsideTheThreeHasNoNameNoBestTimeAndNoRecord) {
         EXPECT_EQ(Score::DifficultyTerm(difficulty), "");
     }
     EXPECT_EQ(Score::DifficultyTerm(2), "NewGame/DifficultyLevelHard");
+}
+
+// The store's rating prompt belongs to the first completion alone, on its way to the message that the extras are open.
+TEST_F(Endings, TheCreditsAskForARatingOnTheFirstCompletionOnly) {
+    struct Case {
+        int cycle, next_scene, asked;
+    };
+    for (const Case run : {Case{0, 20, 1}, Case{2, 1, 0}}) {
+        boot();
+        engine::review::asked = 0;
+        play(fmt::format(R"(set GameManager.gameData {{"finalLevel": 3, "newGameCount": {}}}
+set GameManager.characterSlots.0 {{"Name": "Pip", "Class": 0, "Level": 30}}
+set GameManager.characterSlots.1 {{"Name": "Bo", "Class": 1, "Level": 30}}
+set GameManager.selectedCharacterA 0
+set GameManager.selectedCharacterB 1
+scene 33
+until Logos/Logo.Image.color.a 1 200
+wait 0.5
+key Space
+until scene {} 6)",
+                         run.cycle, run.next_scene));
+        EXPECT_EQ(engine::review::asked, run.asked) << run.cycle;
+    }
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(KingPuppet, AngerTriplesTheUnderwaterSweeps) {
 
 namespace {
 
-constexpr int team_fight = 25, rising_wave = 26;
+constexpr int awakening = 24, team_fight = 25, rising_wave = 26, final_awakening = 27;
 
 // The voice names the world by its placeholder, and Poseidon's fall has a tip of its own.
 TEST(StoryTerms, TheVoiceNamesTheWorldAndPoseidonsFallHasItsTip) {
@@ -181,6 +181,41 @@ TEST(StoryTerms, TheVoiceNamesTheWorldAndPoseidonsFallHasItsTip) {
 TEST(PoseidonsLastWords, HoldTwoSecondsMoreThanListedUpToTheNineteenthLine) {
     const std::pair<int, float> holds[] = {{0, 4.5f}, {2, 3}, {9, 4.5f}, {10, 5.5f}, {18, 4.5f}, {19, 2}, {25, 2}};
     for (const auto& [line, hold] : holds) EXPECT_FLOAT_EQ(FinalCutScene3::AskHold(line), hold) << line;
+}
+
+class Awakening : public StageTest {};
+
+// The member's cry shrinks before Poseidon's warning and grows at his strike, from its own size in the scene.
+TEST_F(Awakening, TheMembersCryShrinksAndGrowsFromItsOwnSize) {
+    choose(Area::Final, 2, 11);
+    play(fmt::format("scene {}\nwait 0.5", awakening));
+    const Ref<Object> bang = find_object("Bang");
+    const float size = bang->local_scale().x;
+    play(R"(read until "I only wanted to keep" 120
+wait 8
+key Space
+until Bang.active true 20
+until Bang.active false 20
+until Bang.active true 20)");
+    EXPECT_NEAR(bang->local_scale().x, size * 2 / 3, 1e-4);
+    play(R"(read until "...I am sorry." 300
+wait 4
+key Space
+until Bang.active true 20)");
+    EXPECT_NEAR(bang->local_scale().x, size * 4 / 3, 1e-4);
+}
+
+// The last foe's words burst in at five times their size in the scene and settle there, the threat a little larger:
+// settled at a size of their own choosing they would fill the screen.
+TEST_F(Awakening, TheLastFoesWordsSettleAtTheirOwnSize) {
+    choose(Area::Final, 2, 11);
+    play(fmt::format("scene {}\nwait 0.5", final_awakening));
+    const Ref<Object> words = find_object("Rising/Words");
+    const float size = words->local_scale().x;
+    play("until Rising/Words.active true 60\nwait 1.5");
+    EXPECT_NEAR(words->local_scale().x, size, 1e-4);
+    play("until Rising/Words.Text.text \"AND THE KELMO WILL REMEMBER NOTHING.\" 30\nwait 1.5");
+    EXPECT_NEAR(words->local_scale().x, size * 1.15f, 1e-4);
 }
 
 TEST(Fish, TurnsUpsideDownOnlyPastHalfATurnOrInsideItsWindow) {

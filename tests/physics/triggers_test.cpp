@@ -151,3 +151,20 @@ TEST_F(Queries, SeeMovesAndSwitchesAtOnce) {
     coin->get<Collider>()->set_enabled(false);
     EXPECT_EQ(found(), 0);
 }
+
+TEST_F(Triggers, ABeamSquashedToASliverHitsNothingUntilItWidens) {
+    const std::string box = "BoxCollider: {size: [40, 1.6], offset: [20, 0], trigger: true, layer: EnemyAttack}";
+    for (const std::string& beam : std::initializer_list<std::string>{
+             "scale: [1, 0.0001], " + box, "scale: [1, 0.0001], children: {Ray: {" + box + "}}",
+             "CapsuleCollider: {size: [40, 1.6], trigger: true, layer: EnemyAttack}, scale: [1, 0.0001]"}) {
+        SCOPED_TRACE(beam);
+        world::reset();
+        const auto ray = probe("Beam", beam);
+        const auto hero = probe("Hero", "at: [10, 0], CircleCollider: {radius: 1, layer: Player}");
+        run_step();
+        EXPECT_THAT(hero->entered, IsEmpty());
+        ray->set_scale(1, 0.05f);
+        run_step();
+        EXPECT_THAT(hero->entered, testing::SizeIs(1));
+    }
+}

@@ -246,3 +246,27 @@ TEST_F(Party, ASpentSingleUseSkillStaysSpentOverAFallButNotOverAContinue) {
 }
 
 } // namespace
+
+TEST_F(Party, AChosenSlotThatLostItsProfileIsFilledAndTheStageStillStarts) {
+    struct Case {
+        Area area;
+        int a, b, expected_a, expected_b;
+    };
+    // Slots 0 and 1 hold profiles; 5 does not.
+    for (const Case& c : {Case{Area::Extra, 0, 5, 0, 1}, Case{Area::Extra, 5, 1, 1, 0}, Case{Area::Extra, 5, -1, 0, 1},
+                          Case{Area::Final, 0, -1, 0, 1}, Case{Area::Classic, 5, 0, 0, 0}}) {
+        choose(c.area, 1);
+        game().selectedCharacterA = c.a;
+        game().selectedCharacterB = c.b;
+        open();
+        EXPECT_EQ(game().selectedCharacterA, c.expected_a);
+        EXPECT_EQ(game().selectedCharacterB, c.expected_b);
+        EXPECT_EQ(stage().spawnedPlayers.size(), c.area == Area::Classic ? 1 : 2);
+    }
+    // A lone profile makes a pair of itself.
+    choose(Area::Extra, 1);
+    game().characterSlots[1].reset();
+    open();
+    EXPECT_EQ(game().selectedCharacterB, 0);
+    EXPECT_EQ(stage().spawnedPlayers.size(), 2);
+}

@@ -168,6 +168,7 @@ TEST_F(StageScreens, TheRewardReachesTheStore) {
         bool hit, hurt;
         int paid, level_after;
         bool flag;
+        int purse = 101;
     };
     const Case cases[] = {
         {"its next level", Area::Classic, 3, 3, 0, false, false, 101, 4, false},
@@ -178,6 +179,7 @@ TEST_F(StageScreens, TheRewardReachesTheStore) {
         {"a shielded hit", Area::Extra, 3, 3, 0, true, false, 152, 3, false},
         {"a costly hit", Area::Extra, 3, 3, 0, true, true, 101, 3, false},
         {"a challenge without a flag", Area::Extra, 8, 3, 0, false, false, 152, 3, false},
+        {"a purse too large for a float's halves", Area::Extra, 3, 3, 0, false, false, 8400005, 3, true, 5600003},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -190,7 +192,7 @@ TEST_F(StageScreens, TheRewardReachesTheStore) {
         stage().noDamage = !test.hurt;
         // A second call must not apply the bonus again.
         screens().GameClear();
-        clear_with(101);
+        clear_with(test.purse);
         EXPECT_THAT(screens().resultText->text, HasSubstr(fmt::format(": {}", test.paid)));
 
         MainMenuManager::MainMenuTarget = MainMenuPages::Lobby;

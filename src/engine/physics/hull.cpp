@@ -117,7 +117,12 @@ float Hull::area() const {
 }
 
 bool Hull::has_size() const {
-    return radius > smallest_size || std::abs(area()) > smallest_size;
+    if (radius > smallest_size) return true;
+    // By its thickness, as a round shape goes by its radius: a box squashed to a sliver is as gone as a flat one,
+    // however long it is. Twice the area over the outline's length is the width of a long thin shape.
+    float outline = 0;
+    for (size_t i = 0; i < count; ++i) outline += glm::length(points[(i + 1) % count] - points[i]);
+    return outline > 0 && 2 * std::abs(area()) / outline > smallest_size;
 }
 
 glm::vec2 Hull::tile_corner(glm::ivec2 corner) const {

@@ -41,7 +41,7 @@ struct Hull {
     Bounds bounds() const;
     /// Of the outline alone. Negative when it runs clockwise.
     float area() const;
-    /// False for a shape scaled down to a line or to nothing.
+    /// False for a shape scaled down to a line, a sliver or nothing.
     bool has_size() const;
     /// Where a corner of the tile grid lies.
     glm::vec2 tile_corner(glm::ivec2 corner) const;

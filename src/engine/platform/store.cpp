@@ -31,6 +31,7 @@ struct State {
     // Both must be dealt with before the files are written.
     std::vector<fs::path> unreadable_files;
     bool copy_wanted = false;
+    Found found = Found::AsSaved;
 
     bool changed = false;
     bool copied = false;
@@ -131,8 +132,10 @@ void open(const fs::path& folder) {
         state.values = std::move(backup->values);
         state.text_when_opened = std::move(backup->text);
         state.changed = true;
+        state.found = Found::FromBackup;
         log_warning(fmt::format("going on from the last good save, {}", (chosen / backup_file).string()));
     } else if (!state.unreadable_files.empty()) {
+        state.found = Found::Lost;
         log_warning("there is no good save to go on from, so the game starts afresh");
     }
 }
@@ -180,6 +183,10 @@ void set_int(const std::string& key, int value) {
 Data last_good(const std::string& key) {
     const Data* found = state.last_good.find(key);
     return found ? *found : Data();
+}
+
+Found found() {
+    return state.found;
 }
 
 void keep_copy() {

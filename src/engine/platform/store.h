@@ -33,6 +33,10 @@ Data last_good(const std::string& key);
 /// Has the file copied, as it was when opened, before anything is written over it. For those who find it damaged.
 void keep_copy();
 
+/// How the last `open` found the save. A folder without one is `AsSaved`: there was nothing to lose.
+enum class Found { AsSaved, FromBackup, Lost };
+Found found();
+
 /// Writes the changes now, and answers whether all of them are on the disk.
 bool flush();
 

@@ -37,6 +37,7 @@ void GameManager::on_create() {
     LoadCharacterSlots();
     AdjustRings();
     MigrateData();
+    saveNotice = SaveNotice();
     start(TickTimer());
     Loading = false;
 }

@@ -16,6 +16,8 @@ public:
     static constexpr float normal_speed = 1.35f;
 
     bool Loading = false;
+    /// The message that tells the player of a save found damaged as the game started: empty when it was sound.
+    std::string saveNotice;
 
     /// By class, in the form in use.
     List<Template<Player>> playerTemplates;
@@ -79,6 +81,7 @@ private:
     void on_create() override;
     void on_frame() override { RefreshTimeScale(); }
 
+    static std::string SaveNotice();
     void LoadOptionData();
     void LoadGameData();
     void LoadCharacterSlots();

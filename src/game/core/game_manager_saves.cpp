@@ -17,6 +17,9 @@ std::string slot_key(int number) {
 // The progress record was missing from a save whose last good copy has it: the slots may have gone with it.
 bool progress_lost = false;
 
+// What became of the records that were not sound: some taken from the last good copy, some mended or lost.
+bool records_restored = false, records_mended = false;
+
 // The game writes records of a few kilobytes; one far bigger is damage.
 constexpr std::size_t largest_record = 64 << 10;
 
@@ -39,6 +42,7 @@ template <class Record> std::optional<Record> load_record(const std::string& key
     if (missing && !copy_sound) return std::nullopt;
     store::keep_copy();
     const char* what = missing ? "missing" : "damaged";
+    (copy_sound ? records_restored : records_mended) = true;
     if (copy_sound) {
         log_warning(fmt::format("the saved '{}' is {}, and is taken from the last good copy", key, what));
         store::set(key, to_data(copy->record));
@@ -54,6 +58,14 @@ template <class Record> std::optional<Record> load_record(const std::string& key
 }
 
 } // namespace
+
+std::string GameManager::SaveNotice() {
+    const store::Found found = store::found();
+    const bool lost = found == store::Found::Lost || records_mended;
+    const bool restored = found == store::Found::FromBackup || records_restored;
+    records_restored = records_mended = false;
+    return lost ? "SaveMended" : restored ? "SaveRestored" : "";
+}
 
 void GameManager::LoadOptionData() {
     if (const auto stored = load_record<OptionData>(options_key, true)) {

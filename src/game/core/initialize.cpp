@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/core/game_manager.h"
+#include "game/core/message/message_manager.h"
 
 DESCRIBE(Initialize, GameManager, LoadingScreenA, LoadingScreenB, MainCamera, GameColor)
 
@@ -17,5 +18,7 @@ Routine Initialize::Loading() {
 
     tween::fade(LoadingScreenB, 1, 0.75f);
     co_await real_seconds(1.5f);
-    game->ChangeSceneTo(1);
+    // A save found damaged is told of before anything else, and the message goes on to the menu.
+    if (!game->saveNotice.empty()) MessageManager::MessageKey = game->saveNotice;
+    game->ChangeSceneTo(game->saveNotice.empty() ? 1 : 20);
 }

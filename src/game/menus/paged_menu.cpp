@@ -76,7 +76,7 @@ void PagedMenu::ResetCamera() {
 }
 
 void PagedMenu::TickleCamera(float time, float strength) {
-    start(tickle_camera(mainCam, time, strength));
+    start(CameraTickling(mainCam, time, strength));
 }
 
 void PagedMenu::FadeCoverIn(float time) {

@@ -104,6 +104,22 @@ void StageManager::SpawnTutorialMember() {
     AddMember(archer ? game.tutorialArcher : game.tutorialKnight)->SetPlayerTutorial();
 }
 
+bool StageManager::FillEmptyChoices(bool pair) {
+    GameManager& game = *GameManager::instance;
+    const auto holds = [&](int slot) { return game.characterSlots.has_index(slot) && game.characterSlots[slot]; };
+    const auto first_other = [&](int than) {
+        for (int slot = 0; slot < game.characterSlots.size(); ++slot)
+            if (slot != than && holds(slot)) return slot;
+        return than;
+    };
+    int& a = game.selectedCharacterA;
+    int& b = game.selectedCharacterB;
+    if (!holds(a)) a = pair && holds(b) ? std::exchange(b, -1) : first_other(-1);
+    if (!holds(a)) return false;
+    if (pair && !holds(b)) b = first_other(a);
+    return true;
+}
+
 void StageManager::SpawnProfile(int slot) {
     const GameManager& game = *GameManager::instance;
     const int Class = game.characterSlots[slot]->Class;
@@ -120,11 +136,14 @@ void StageManager::SpawnPlayer() {
     spawnedPlayers.clear();
     sharedMaxHealth = useUltimateCharacters() ? 50 : 0;
 
-    if (useTutorialCharacters())
+    const bool pair = game.currentArea == Area::Extra || game.currentArea == Area::Final;
+    // Without any profile, the tutorial's hero stands in rather than nobody.
+    const bool stand_in = useTutorialCharacters() || !FillEmptyChoices(pair);
+    if (stand_in)
         SpawnTutorialMember();
     else
         SpawnProfile(game.selectedCharacterA);
-    if (game.currentArea == Area::Extra || game.currentArea == Area::Final) {
+    if (pair && !stand_in) {
         SpawnProfile(game.selectedCharacterB);
         changeAvaliable = true;
     }

@@ -95,6 +95,9 @@ private:
     Routine MusicStart();
     Ref<Player> AddMember(const Ref<Player>& form);
     void SpawnTutorialMember();
+    /// A chosen slot may have lost its profile since it was chosen. Its place goes to the other member chosen, or
+    /// else to the first profile there is (a pair may then be one profile twice). False when there is no profile.
+    bool FillEmptyChoices(bool pair);
     void SpawnProfile(int slot);
     void SpawnSpecialSkill();
     void SpawnUltimateSkill();

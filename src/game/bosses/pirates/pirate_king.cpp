@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/text.h"
+#include "game/bosses/pirates/eyelid.h"
 #include "game/core/events/tween_event.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/managers.h"
@@ -141,12 +142,8 @@ Routine PirateKing::GetAngry() {
 }
 
 Routine PirateKing::Blink() {
-    for (int blink = 0; blink < 5; ++blink) {
-        tween::scale_y(Eyelid, 0.15f, 0.1f);
-        co_await seconds(0.1f);
-        tween::scale_y(Eyelid, 0, 0.1f);
-        co_await seconds(0.1f);
-    }
+    Routine blink = blink_eyelid(Eyelid);
+    co_await blink;
 }
 
 Routine PirateKing::ChoppingAttack() {
@@ -308,6 +305,12 @@ void PirateKing::Surface() {
 
 void PirateKing::GameOverEvent() {
     if (std::exchange(GameOvered, true)) return;
+    // He leaves off his attack and rises until his grin clears the hull.
+    stop_routines();
+    FadeHands(true, true, 0, 0.3f);
+    Xpos = position().x;
+    Ypos = risen_y + 4;
+    chaseSpeed = 2.5f;
     Smile->set_active(true);
     tween::move_local_y(Head, Head->local_position().y + 0.25f, 0.25f)
         .ease(Ease::InOutQuad)

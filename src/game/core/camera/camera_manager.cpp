@@ -2,8 +2,10 @@
 
 #include "game/core/camera/camera_shake.h"
 
-DESCRIBE(CameraManager, instance, mainCam, target, zoom, addX, addY, speed, dontMoveY, defaultColor, ResetCamera,
-         ShakeCamera, ShakeCameraCircular, TickleCamera, instaMoveCamera, ColorCamera, ResetColor)
+#include <algorithm>
+
+DESCRIBE(CameraManager, instance, mainCam, target, zoom, addX, addY, speed, dontMoveY, minX, maxX, defaultColor,
+         ResetCamera, ShakeCamera, ShakeCameraCircular, TickleCamera, instaMoveCamera, ColorCamera, ResetColor)
 
 void CameraManager::on_start() {
     defaultColor = mainCam->background;
@@ -15,7 +17,7 @@ void CameraManager::on_step() {
 
 vec3 CameraManager::FollowPosition() const {
     const vec3 followed = target->position();
-    return {followed.x + addX, dontMoveY ? addY : followed.y + addY, -zoom};
+    return {std::clamp(followed.x, minX, maxX) + addX, dontMoveY ? addY : followed.y + addY, -zoom};
 }
 
 void CameraManager::instaMoveCamera() {
@@ -35,7 +37,7 @@ void CameraManager::ShakeCameraCircular(float time, float strength) {
 }
 
 void CameraManager::TickleCamera(float time, float strength) {
-    start(tickle_camera(mainCam, time, strength));
+    start(CameraTickling(mainCam, time, strength));
 }
 
 void CameraManager::ColorCamera(Color color, float time) {

@@ -14,7 +14,9 @@ public:
     float addX = 0, addY = 0;
     float speed = 0.2f;
     bool dontMoveY = false; ///< the height is `addY` alone
-    Color defaultColor;     ///< the background that flashes return to
+    /// The followed x is held between these, so that an arena narrower than the view stays framed.
+    float minX = -1e9f, maxX = 1e9f;
+    Color defaultColor; ///< the background that flashes return to
 
     void ResetCamera();
     void ShakeCamera(float time, float strength);

@@ -1,3 +1,4 @@
 #include "game/core/services/pc_cursor_manager.h"
 
-DESCRIBE(PCCursorManager, instance, onMouseSkillAim, SetLoadingCursor)
+DESCRIBE(PCCursorManager, instance, defaultCursor, clickedCursor, aimCursor, loadingCursor, onMouseSkillAim,
+         SetLoadingCursor)

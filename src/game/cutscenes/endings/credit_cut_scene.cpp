@@ -1,5 +1,6 @@
 #include "game/cutscenes/endings/credit_cut_scene.h"
 
+#include "engine/platform/review.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_list.h"
@@ -10,7 +11,7 @@
 #include "game/menus/main_menu_manager.h"
 
 using namespace story;
-using endings::fade_all;
+using endings::closing_titles;
 using endings::fade_cover;
 using endings::shake;
 
@@ -123,17 +124,8 @@ Routine CreditCutScene::ShowCutScene() {
     RollCredits(60);
     co_await seconds(55);
 
-    EndingA->set_active(true);
-    tween::fade(EndingA, 1, 2.5f);
-    co_await seconds(3.5f);
-    EndingB->set_active(true);
-    tween::fade(EndingB, 1, 2.5f);
-    co_await seconds(3.5f);
-    tween::move_local_y(EndingA, -10, 7.5f);
-    tween::move_local_y(EndingB, -10, 7.5f);
-    co_await seconds(7.5f);
-    fade_all(LogoImages, LogoTexts, 1, 2.5f);
-    co_await seconds(2.5f);
+    Routine titles = closing_titles(EndingA, EndingB, LogoImages, LogoTexts);
+    co_await titles;
 
     co_await any_key();
     fade_cover(Cover, 1, 2.5f);
@@ -143,6 +135,7 @@ Routine CreditCutScene::ShowCutScene() {
     co_await seconds(2.5f);
     if (first_completion) {
         MessageManager::MessageKey = "UnlockedExtraMenu";
+        engine::review::request();
         endings::leave_for(message_scene);
     } else {
         endings::leave_for(MainMenuManager::scene);

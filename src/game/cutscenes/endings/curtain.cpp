@@ -1,5 +1,6 @@
 #include "game/cutscenes/endings/curtain.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/managers.h"
@@ -14,6 +15,20 @@ Tween fade_cover(const Ref<Image>& cover, float alpha, float time) {
 void fade_all(const List<Ref<Image>>& images, const List<Ref<Text>>& texts, float alpha, float time) {
     tween::fade(images, alpha, time);
     tween::fade(texts, alpha, time);
+}
+
+Routine closing_titles(Ref<Sprite> first, Ref<Sprite> second, List<Ref<Image>> images, List<Ref<Text>> texts) {
+    first->set_active(true);
+    tween::fade(first, 1, 2.5f);
+    co_await seconds(3.5f);
+    second->set_active(true);
+    tween::fade(second, 1, 2.5f);
+    co_await seconds(3.5f);
+    tween::move_local_y(first, -10, 7.5f);
+    tween::move_local_y(second, -10, 7.5f);
+    co_await seconds(7.5f);
+    fade_all(images, texts, 1, 2.5f);
+    co_await seconds(2.5f);
 }
 
 Tween shake(Target holder, float time, float strength) {

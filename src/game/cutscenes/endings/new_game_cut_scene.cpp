@@ -11,7 +11,7 @@
 #include "game/menus/main_menu_manager.h"
 
 using namespace story;
-using endings::fade_all;
+using endings::closing_titles;
 using endings::fade_cover;
 using endings::shake;
 
@@ -169,18 +169,7 @@ Routine NewGameCutScene::CutSceneShowing() {
         MiniSquids[index]->Rotation = index == 0 ? 5.f : -5.f;
     }
     tween::move_local_z(Cam, -25, 1);
-    SquidsText->text = text::get("Story/NewGamePlusAsk");
-    SquidsText->set_active(true);
-    tween::fade(SquidsText, 1, 0.25f);
-    co_await seconds(2.5f);
-    SquidsTriangle->color.a = 1;
-    SquidsTriangle->set_active(true);
-    co_await any_key();
-    tween::fade(SquidsText, 0, 0.5f);
-    tween::fade(SquidsTriangle, 0, 0.5f);
-    co_await seconds(1);
-    SquidsTriangle->set_active(false);
-    SquidsText->set_active(false);
+    co_await SquidLine(text::get("Story/NewGamePlusAsk"));
     Question->set_active(true);
     sound().ChangePitchInstantly(1);
     sound().changeSpeed = 2.5f;
@@ -259,17 +248,8 @@ Routine NewGameCutScene::YesScene() {
 
     tween::move_local_z(Cam, -65, 7);
     co_await seconds(4.5f);
-    EndingA->set_active(true);
-    tween::fade(EndingA, 1, 2.5f);
-    co_await seconds(3.5f);
-    EndingB->set_active(true);
-    tween::fade(EndingB, 1, 2.5f);
-    co_await seconds(3.5f);
-    tween::move_local_y(EndingA, -10, 7.5f);
-    tween::move_local_y(EndingB, -10, 7.5f);
-    co_await seconds(7.5f);
-    fade_all(LogoImages, LogoTexts, 1, 2.5f);
-    co_await seconds(2.5f);
+    Routine titles = closing_titles(EndingA, EndingB, LogoImages, LogoTexts);
+    co_await titles;
     co_await any_key();
     fade_cover(Cover, 1, 2.5f);
     co_await seconds(2.5f);
@@ -304,18 +284,7 @@ Routine NewGameCutScene::NewGameScene() {
     SpreadMiniSquids(true);
     SquidsText->size = 40;
     SquidsText->set_local_position(vec3(0, 15, 0));
-    SquidsText->text = text::get("Story/NewGamePlus2");
-    SquidsText->set_active(true);
-    tween::fade(SquidsText, 1, 0.25f);
-    co_await seconds(2.5f);
-    SquidsTriangle->color.a = 1;
-    SquidsTriangle->set_active(true);
-    co_await any_key();
-    tween::fade(SquidsText, 0, 0.5f);
-    tween::fade(SquidsTriangle, 0, 0.5f);
-    co_await seconds(1);
-    SquidsTriangle->set_active(false);
-    SquidsText->set_active(false);
+    co_await SquidLine(text::get("Story/NewGamePlus2"));
     co_await seconds(1);
 
     tween::move_local_z(Cam, -50, 5);

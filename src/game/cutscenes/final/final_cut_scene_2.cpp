@@ -243,8 +243,12 @@ Routine FinalCutScene2::ShowScene() {
     sound().PlaySound(Laugh);
     sound().PlaySound(Laugh);
     camera().ShakeCamera(1, 2.5f);
-    EnemyDialogueText->set_position({0, 12, 0});
+    // The cry comes whole and bursts in a little larger; it keeps the subtitles' place, which fits both its lines,
+    // and any larger it would run off the screen's sides.
     enemies.show(text::get("Story/Final4Allies"));
+    const float cry = EnemyDialogueText->local_scale().x;
+    EnemyDialogueText->set_scale(cry * 1.1f);
+    tween::scale(EnemyDialogueText, cry, 1);
     co_await seconds(5);
     co_await enemies.prompt();
 

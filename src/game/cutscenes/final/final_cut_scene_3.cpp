@@ -44,6 +44,7 @@ float FinalCutScene3::AskHold(int line) {
 }
 
 void FinalCutScene3::on_create() {
+    bang_size_ = PlayerBang->local_scale().x;
     game().FixGameSpeed();
     if (game().optionData.finalAwakeningStoryShowed) {
         start(SkipScene());
@@ -68,6 +69,10 @@ void FinalCutScene3::PlayerShakeIfGuardianOrSummoner(int Count) {
         if (sprite)
             tween::move_local_y(sprite, sprite->local_position().y + 0.2f, 0.05f).loops(20 * Count, Loop::BackAndForth);
     tween::move_local_y(King, King->local_position().y - 0.2f, 0.05f).loops(20 * Count);
+}
+
+void FinalCutScene3::BangAt(float share) {
+    PlayerBang->set_scale(bang_size_ * share);
 }
 
 void FinalCutScene3::Jolt() {
@@ -236,7 +241,7 @@ Routine FinalCutScene3::ShowScene() {
     PlayerBang->set_active(false);
     co_await seconds(1.5f);
 
-    PlayerBang->set_scale(0.02f / 0.03f);
+    BangAt(0.02f / 0.03f);
     King->set_active(false);
     PlayerBang->set_active(true);
     for (const Ref<Particles>& eye : PoseidonEyes) {
@@ -311,7 +316,7 @@ Routine FinalCutScene3::ShowScene() {
     sound().PlaySound(Dash);
     sound().PlaySound(Laugh);
     sound().PlaySoundSlow(Laugh);
-    PlayerBang->set_scale(0.04f / 0.03f);
+    BangAt(0.04f / 0.03f);
     PlayerBang->set_active(true);
     PoseidonBang->set_active(true);
     co_await seconds(1.5f);

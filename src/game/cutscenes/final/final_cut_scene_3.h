@@ -69,4 +69,8 @@ private:
     void Pop(float from, float time);
     void Jiggle(float height, float time, int passes);
     Routine SayPoseidon(int line);
+    /// The member's exclamation at its size in the scene; it shrinks and grows from there.
+    void BangAt(float share);
+
+    float bang_size_ = 1;
 };

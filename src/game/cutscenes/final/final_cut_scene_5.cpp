@@ -45,10 +45,15 @@ void FinalCutScene5::Frame(int point) {
     frame(CamTarget[point]);
 }
 
+void FinalCutScene5::on_create() {
+    words_size_ = Dialogue->local_scale().x;
+    start(ShowScene());
+}
+
 void FinalCutScene5::Speak(float settle) {
     Dialogue->set_active(true);
-    Dialogue->set_scale(5);
-    tween::scale(Dialogue, settle, 1);
+    Dialogue->set_scale(words_size_ * 5);
+    tween::scale(Dialogue, words_size_ * settle, 1);
 }
 
 Routine FinalCutScene5::Flicker(std::string line) {
@@ -148,6 +153,8 @@ Routine FinalCutScene5::ShowScene() {
     FinalBossAnimator->cross_fade("Awakening1", 0.1f);
 
     co_await music_passes(22.5f);
+    // The camera leaves the party for the boss; the party's start is over.
+    Bang->set_active(false);
     camera().speed = 0.15f;
     Frame(3);
     sound().PlaySound(Warp);
@@ -195,7 +202,8 @@ Routine FinalCutScene5::ShowScene() {
     vibrate();
     Dialogue->set_local_x(0);
     Dialogue->text = boss_lines[2];
-    Speak(2);
+    // The threat stays a little larger than the lines before it; twice their size would run off both sides.
+    Speak(1.15f);
 
     co_await music_passes(35);
     Dialogue->set_active(false);

@@ -61,7 +61,7 @@ public:
     static List<int> OtherHeroes(const List<Nullable<CharacterData>>& slots, int first, int second);
 
 private:
-    void on_create() override { start(ShowScene()); }
+    void on_create() override;
     Routine ShowScene();
     Routine PlayerFuse(int n);
     Routine Quennhaling();
@@ -71,6 +71,8 @@ private:
     Routine GoHome();
     Routine Flicker(std::string line);
     void Frame(int point);
-    /// The boss's line comes on large and settles.
+    /// The boss's line comes on five times its size in the scene and settles at that size times `settle`.
     void Speak(float settle);
+
+    float words_size_ = 1;
 };

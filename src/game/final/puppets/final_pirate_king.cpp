@@ -4,6 +4,7 @@
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/bosses/pirates/eyelid.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/effects/particle_stabilizer.h"
 #include "game/core/events/tween_event.h"
@@ -233,12 +234,8 @@ Routine FinalPirateKing::UnderwaterAttacking() {
 }
 
 Routine FinalPirateKing::Blinking() {
-    for (int blink = 0; blink < 5; ++blink) {
-        tween::scale_y(Eyelid, 0.15f, 0.1f);
-        co_await seconds(0.1f);
-        tween::scale_y(Eyelid, 0, 0.1f);
-        co_await seconds(0.1f);
-    }
+    Routine blink = blink_eyelid(Eyelid);
+    co_await blink;
 }
 
 Routine FinalPirateKing::Sleeping(float Time) {

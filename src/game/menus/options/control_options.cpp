@@ -8,10 +8,12 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/pages.h"
 
-DESCRIBE(ControlOptions, Menus, KeyboardMouseOptions, GamePadOptions, TutorialOptions, Option, ClickKeyboardMouseButton,
-         ClickTutorialButton, ClickBackButton, ClickRewatchTutorialButton)
+DESCRIBE(ControlOptions, Menus, KeyboardMouseOptions, GamePadOptions, TutorialOptions, Option, KeyboardMouseButton,
+         GamePadButton, TutorialButton, GamePadImage, GamePadText, ChangeMenuButtonText, GamePadActived,
+         ClickKeyboardMouseButton, ClickTutorialButton, ClickBackButton, ClickRewatchTutorialButton, ClickGamePadButton,
+         ClickChangeMenuButton)
 DESCRIBE(BindingText, Action, isGamePad)
-DESCRIBE(PlatformSpecificTranslation, MobileTranslationKey)
+DESCRIBE(PlatformSpecificTranslation, MobileTranslationKey, PCTranslationKey)
 
 namespace {
 

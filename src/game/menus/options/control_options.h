@@ -14,11 +14,19 @@ public:
     Ref<Object> KeyboardMouseOptions, TutorialOptions;
     Maybe<Object> GamePadOptions;
     Ref<Pages> Option;
+    /// The buttons of the sub-pages and the pad's notice, placed by the page's layout; the buttons are wired to
+    /// the clicks below, so nothing here reads them.
+    Maybe<Object> KeyboardMouseButton, GamePadButton, TutorialButton, GamePadImage;
+    Maybe<Text> GamePadText, ChangeMenuButtonText;
+    bool GamePadActived = false;
 
     void ClickKeyboardMouseButton() { Show(KeyboardMouseOptions); }
     void ClickTutorialButton() { Show(TutorialOptions); }
     void ClickBackButton() { Show(Menus); }
     void ClickRewatchTutorialButton() { start(TutorialWatch()); }
+    /// The pad's bindings share the keys' sub-page, and the menu has one layout.
+    void ClickGamePadButton() {}
+    void ClickChangeMenuButton() {}
 
 private:
     void Show(const Ref<Object>& shown);
@@ -41,6 +49,8 @@ private:
 class PlatformSpecificTranslation : public Component {
 public:
     Term MobileTranslationKey;
+    /// Every platform reads the same words, so this one stays unread.
+    Term PCTranslationKey;
 
 private:
     void on_create() override;

@@ -13,10 +13,11 @@
 DESCRIBE(Options, Option, OnColor, OffColor, MusicSlider, SoundSlider, OpacitySlider, LeftHandImages, SixPadImages,
          LeftHandText, SixPadText, TimeAttackPossibleText, FullScreenText, LetterBoxText, ResolutionText,
          FullScreenImage, FullScreenIcon, WindowedIcon, MinLetterBox, MaxLetterBox, FPS, VSyncText, VSyncRecommanded,
-         VSyncImage, BeforeSelectLanguage, AfterSelectLanguage, GameRestarted, SlideMusic, SlideSound, SlideOpacity,
-         SaveOptionData, SoundSliderBeginDrag, SoundSliderEndDrag, ClickFPS, ClickVSync, ClickLeftHandMode,
-         ClickSixPadMode, ClickGameSpeedChange, ClickFullScreenChange, ClickAspectRatioChange, AfterLanguageChange,
-         GameQuit, ClickRestartGameButton)
+         VSyncImage, BeforeSelectLanguage, AfterSelectLanguage, GameRestarted, OptionMenuSelector, Thai, MusicImages,
+         SoundImages, SlideMusic, SlideSound, SlideOpacity, SaveOptionData, SoundSliderBeginDrag, SoundSliderEndDrag,
+         SoundSliderMove, ClickFPS, ClickVSync, ClickMusic, ClickSound, ClickLeftHandMode, ClickSixPadMode,
+         ClickGameSpeedChange, ClickFullScreenChange, ClickAspectRatioChange, AfterLanguageChange, GameQuit,
+         ClickRestartGameButton)
 
 namespace {
 

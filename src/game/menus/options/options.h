@@ -29,6 +29,10 @@ public:
     Ref<Object> BeforeSelectLanguage, AfterSelectLanguage;
     bool GameRestarted = false;
 
+    /// Kept by the page's layout, read by nothing: the music and sound switches are sliders now.
+    Maybe<Object> OptionMenuSelector, Thai;
+    List<Ref<Image>> MusicImages, SoundImages;
+
     void SlideMusic(float Value);
     void SlideSound(float Value);
     void SlideOpacity(float Value);
@@ -36,9 +40,13 @@ public:
     void SoundSliderBeginDrag();
     /// Lets the player hear the new level.
     void SoundSliderEndDrag();
+    void SoundSliderMove() {}
 
     void ClickFPS();
     void ClickVSync();
+    /// The music and sound are set by their sliders alone.
+    void ClickMusic() {}
+    void ClickSound() {}
     void ClickLeftHandMode();
     void ClickSixPadMode();
     void ClickGameSpeedChange();

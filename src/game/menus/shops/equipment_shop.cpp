@@ -81,7 +81,7 @@ void EquipmentShop::EnableCharacterSelector() {
 
 void EquipmentShop::SetCharacterSelector() {
     const bool none = GetCharacterCount() == 0;
-    CharacterSelector->text = text::get(none ? "SecretShop/NoCharacter" : "SecretShop/SelectCharacterToChange");
+    CharacterSelector->text = text::get(none ? "SecretShop/YouHaveNoCharacters" : "SecretShop/PleaseSelectCharacter");
     const bool picked = ProfileIn(selectedCharacterSlotNumber) != nullptr;
     CharacterImage->profileNumber = picked ? selectedCharacterSlotNumber : -1;
     CharacterImage->set_active(picked);

@@ -56,7 +56,12 @@ void RingChanger::ShowSlot(int i) {
     const Ref<RingData> ring = receiver().equippedRings[i];
     ringImages[i]->set_active(bool(ring));
     if (ring) ringImages[i]->image = ring->Icon->image;
-    ringTexts[i]->text = ring ? ring->Label() : text::get("GameUI/Empty");
+    ringTexts[i]->text = GetEquipmentName(receiving_slot(), i);
+}
+
+std::string RingChanger::GetEquipmentName(int selctedChar, int slotIndex) {
+    const Ref<RingData> ring = GameManager::instance->characterSlots[selctedChar]->equippedRings[slotIndex];
+    return ring ? ring->Label() : text::get("GameUI/Empty");
 }
 
 void RingChanger::Refuse(std::string_view term) {

@@ -25,6 +25,8 @@ public:
 
     /// The texts and the warning go by the party's first member, even where the second gets the ring.
     static bool LeaderIsSupport();
+    /// The ring a profile wears in a slot, with its grade, or the word for an empty slot.
+    static std::string GetEquipmentName(int selctedChar, int slotIndex);
 
 private:
     void on_enable() override;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float no_damage_bonus = 1.5f, tutorial_result_size = 120;
+constexpr float tutorial_result_size = 120;
 
 // The help button leads here with a real stage still selected, which must not count as won.
 bool InTutorialScene() {
@@ -109,7 +109,8 @@ std::string UIManager::SettleResult() {
     if (challenge && stage.noHit && !InTutorialScene()) RecordUntouchedChallenge();
 
     const bool bonus = stage.noDamage && (challenge || game.gameData.newGameCount != 0);
-    if (bonus) stage.Coin = ceil_to_int(float(stage.Coin) * no_damage_bonus);
+    // Half as much again, rounded up, in whole numbers: a large purse would lose its odd coin in a float.
+    if (bonus) stage.Coin = add_coins(stage.Coin, (static_cast<long long>(stage.Coin) + 1) / 2);
     if (stage.useTutorialCharacters()) return text::get("Tutorial/CancelMobileTutorial");
     if (!bonus) return CoinLine();
     return fmt::format("{}\n<size=150>{} X 1.5</size>", CoinLine(), text::get("GameUI/NoDamageBonus"));
