@@ -45,6 +45,9 @@ public:
     void print(std::string_view text);
     const std::filesystem::path& data_folder() const { return options_.data_folder; }
 
+    /// The screen shapes at which `legible` looks, in turn; empty for the shape of the moment alone.
+    std::vector<glm::ivec2> shapes;
+
 private:
     void run_line(Line line);
 

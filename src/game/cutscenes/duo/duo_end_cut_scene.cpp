@@ -321,7 +321,8 @@ Routine DuoEndCutScene::SureQuestion2() {
     for (const Ref<Object>& tear : Tears) tween::scale(tear, 0.f, 1);
     co_await seconds(1.5f);
 
-    DialogueText->set_local_position({0, 17.5f, 0});
+    // Below the top of the closer frame, which a line of two rows at the old height ran over.
+    DialogueText->set_local_position({0, 15, 0});
     camera().zoom = 17.5f;
     camera().addY = 5;
     camera().speed = 0.5f;

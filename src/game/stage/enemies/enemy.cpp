@@ -19,7 +19,7 @@ constexpr int near_drops = 30;
 DESCRIBE_DERIVED(Enemy, HostileBody, isBoss, obscuredIsBoss, isDead, health, obscuredHealth, Coin, obscuredCoin,
                  cutsceneToEnable, effectToInstantiate, enemyHit, enemyDie, itemsToInstantiate, dieShakeDuration,
                  dieShakeStrength, noFallDamage, isPartOfMultipleBoss, halfVolumeDieSound, dontDoAnythingWhenDie,
-                 destroyWhenDie, autoDieTime, canDestroyShield)
+                 destroyWhenDie, autoDieTime, canDestroyShield, TakeDamage)
 
 void Enemy::on_create() {
     HostileBody::on_create();

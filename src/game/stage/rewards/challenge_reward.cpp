@@ -1,5 +1,6 @@
 #include "game/stage/rewards/challenge_reward.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
@@ -9,9 +10,25 @@
 DESCRIBE(ChallengeReward, RewardObject, InfoObject, RewardSound1, RewardSound2, CurrentReward, Particle, EndEvent,
          TreasureInfo, GetReward, EndReward)
 
+namespace {
+
+/// Longer than the page takes to come in: a few presses of a jump, as a player hurries up to the chest.
+constexpr float held_seconds = 1;
+
+} // namespace
+
+void ChallengeReward::HoldButtons(const Ref<Object>& page) {
+    const List<Ref<Button>> buttons = page->get_in_children<Button>();
+    for (const Ref<Button>& button : buttons) button->interactable = false;
+    after(held_seconds, [buttons] {
+        for (const Ref<Button>& button : buttons) button->interactable = true;
+    });
+}
+
 void ChallengeReward::on_start() {
     GameManager& game = *GameManager::instance;
     RewardObject->set_active(true);
+    HoldButtons(RewardObject);
     UIManager::instance->Cover->set_active(true);
     tween::fade(UIManager::instance->Cover, 0.9f, 0.5f);
     tween::scale(Particle, 25, 0.5f).ease(Ease::OutBounce);
@@ -38,9 +55,10 @@ void ChallengeReward::GetReward() {
         level = 1;
         game.SaveGameData();
     }
-    if (game.gameData.newGameCount == 0)
+    if (game.gameData.newGameCount == 0) {
         InfoObject->set_active(true);
-    else
+        HoldButtons(InfoObject);
+    } else
         EndReward();
 }
 

@@ -22,4 +22,7 @@ public:
 private:
     void on_start() override;
     void CloseRewardScreen();
+    /// Locks the page's buttons while it comes in, so that a press meant for the stage (the jump that reached the
+    /// chest) doesn't take the treasure, or close its note, unread.
+    void HoldButtons(const Ref<Object>& page);
 };
