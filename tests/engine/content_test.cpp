@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using testing::HasSubstr;
 
@@ -172,6 +173,29 @@ TEST_F(ContentTest, ASceneChangeSparesOnlyWhatIsKeptAndAMissingSceneLeadsToTheMe
     EXPECT_EQ(scenes::current(), 1);
     EXPECT_EQ(scenes::requested(), 9);
     EXPECT_TRUE(find_object("Logo") && kept && !rock && !loose);
+}
+
+// The first scene's own pictures end with it; what it clones from a template may live on, and keeps its pictures.
+TEST_F(ContentTest, AfterTheFirstSceneOnlyTheTemplatesItNamesStayInUse) {
+    const std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
+    write("art/splash.svg", picture);
+    write("art/badge.svg", picture);
+    write("art/sign.svg", picture);
+    write("templates/keeper.yaml", "{Gadget: {}, Sprite: {image: badge}}");
+    write("scenes/00_boot.yaml", "children: {Splash: {Sprite: {image: splash}, Gadget: {spare: keeper}}}");
+    write("scenes/01_menu.yaml", "children: {Sign: {Sprite: {image: sign}}}");
+    const auto names = [] {
+        std::set<std::string> names;
+        for (const Asset* asset : content::assets_in_use()) names.insert(asset->name);
+        return names;
+    };
+    scenes::load(0);
+    run_frames(1);
+    EXPECT_TRUE(names().contains("splash") && names().contains("badge"));
+    scenes::load(1);
+    run_frames(1);
+    EXPECT_THAT(names(), testing::IsSupersetOf({"badge", "sign"}));
+    EXPECT_FALSE(names().contains("splash"));
 }
 
 TEST_F(ContentTest, PathsReachFieldsStaticsRecordsAndMethods) {

@@ -1,5 +1,9 @@
+#include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "engine/platform/cloud.h"
 #include "engine/platform/store.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text/terms.h"
@@ -213,6 +217,42 @@ TEST_F(MainMenu, EachChoiceStartsItsSceneAndTheTipThatIsDue) {
         EXPECT_EQ(scenes::requested(), start.scene);
         EXPECT_EQ(MessageManager::MessageKey, start.tip);
         EXPECT_EQ(MainMenuManager::MainMenuTarget, MainMenuPages::Lobby);
+    }
+}
+
+// The title shows the place last played, and of the seven places only that one's pictures come in with the menu:
+// together they were a quarter of its memory. The one shown is ready for the first picture, with nothing to wait for
+// after it.
+TEST_F(MainMenu, TheTitleShowsTheLastPlaceAndLoadsNoOther) {
+    const std::vector<std::string> places{"shallows", "lagoon", "reef", "kelp", "wreck", "depths", "crystal"};
+    const auto waits = [] {
+        using loading::Work;
+        return loading::done(Work::FileRead) + loading::done(Work::PictureUpload) + loading::done(Work::GlyphMade);
+    };
+    open("", MainMenuPages::TitleMenu);
+    for (const int shown : {3, 6, 0}) {
+        SCOPED_TRACE(places[shown]);
+        // As a stage leaves it for the menu; the first picture comes right after the load.
+        MainMenuManager::TitleScreenNumber = shown;
+        const int loads = scenes::loads();
+        play("call GameManager.ReloadScene");
+        ASSERT_TRUE(driver().run_until([&] { return scenes::loads() > loads; }, 3));
+        draw_offscreen();
+        const std::int64_t loaded = waits();
+        play("wait 2.5");
+        draw_offscreen();
+        ASSERT_EQ(scenes::loads(), loads + 1);
+        EXPECT_EQ(waits(), loaded) << "files, pictures and glyphs after the first picture";
+
+        std::set<std::string> drawn;
+        for (const Ref<Backdrop>& backdrop : find_all<Backdrop>()) drawn.insert(backdrop->image.name());
+        std::set<std::string> in_use;
+        for (const Asset* asset : content::assets_in_use()) in_use.insert(asset->name);
+        for (size_t place = 0; place < places.size(); ++place) {
+            const std::string far = fmt::format("places/{}/far", places[place]);
+            EXPECT_EQ(drawn.contains(far), int(place) == shown) << far;
+            EXPECT_EQ(in_use.contains(far), int(place) == shown) << far;
+        }
     }
 }
 

@@ -73,6 +73,26 @@ TEST_F(Triggers, AChildReportsItsOwnObjectAndNeverTouchesItsOwnBody) {
     EXPECT_THAT(boss->entered, IsEmpty());
 }
 
+// A collider's body is looked up once for many pairs, and again whenever the trees change: it follows its object to
+// another parent, to a body of its own, and out to none.
+TEST_F(Triggers, AColliderBelongsToTheNearestBodyAboveItWhereverItGoes) {
+    const auto arm = spawn("BoxCollider: {}");
+    const Collider& collider = *arm->get<BoxCollider>();
+    EXPECT_FALSE(collider.body());
+    const auto boss = spawn("Body: {gravity_scale: 0}"), mount = spawn("Body: {gravity_scale: 0}");
+    arm->set_parent(&*boss);
+    EXPECT_EQ(collider.body(), boss->get<Body>());
+    arm->set_parent(&*mount);
+    EXPECT_EQ(collider.body(), mount->get<Body>());
+    arm->add<Body>();
+    EXPECT_EQ(collider.body(), arm->get<Body>());
+    const auto free = spawn("BoxCollider: {}");
+    free->set_parent(&*arm);
+    EXPECT_EQ(free->get<BoxCollider>()->body(), arm->get<Body>());
+    free->set_parent(nullptr);
+    EXPECT_FALSE(free->get<BoxCollider>()->body());
+}
+
 TEST_F(Triggers, ShapesFollowScaleMirroringAndTurning) {
     struct Case {
         const char* object;

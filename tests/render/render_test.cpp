@@ -1,11 +1,16 @@
+#include "engine/content/library.h"
+#include "engine/core/loading.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/store.h"
+#include "engine/render/artwork.h"
+#include "engine/render/backend/atlas.h"
 #include "engine/render/backend/atlas_space.h"
 #include "engine/render/backend/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glitch.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "game/core/camera/camera_letter_box.h"
@@ -13,6 +18,10 @@
 #include "support/world_test.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -310,6 +319,53 @@ TEST_F(RenderTest, TheGlitchBreaksUpThePictureOnlyWhileEnabledAndTearsItAtFullSt
     shoot();
     const int whole = int(shot.pixels.size());
     EXPECT_GT(differing(shot, faint), whole / 4) << "at full strength it tears, rolls and snows";
+}
+
+/// A large plain picture that notes how much of its kind is being painted at once.
+class Slab : public Artwork {
+public:
+    static inline std::atomic<int> painting = 0, most_painting = 0;
+
+    Bitmap paint() const override {
+        const int now = ++painting;
+        for (int most = most_painting; now > most && !most_painting.compare_exchange_weak(most, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --painting;
+        return Bitmap(painted_size(), Pixel{255});
+    }
+    glm::ivec2 painted_size() const override { return {1400, 750}; }
+};
+
+// A scene of many large pictures must not have them all in memory at once while it loads: the painters keep only so
+// far ahead of the uploads, however many cores there are.
+TEST_F(RenderTest, ALoadPaintsOnlySoManyLargePicturesAhead) {
+    draw_offscreen();
+    const std::vector<Slab> slabs(24);
+    std::vector<const Artwork*> artworks;
+    for (const Slab& slab : slabs) artworks.push_back(&slab);
+    Atlas atlas;
+    const std::int64_t uploads = loading::done(loading::Work::PictureUpload);
+    atlas.load(artworks);
+    EXPECT_EQ(loading::done(loading::Work::PictureUpload), uploads + 24);
+    const size_t bytes = 1400 * 750 * sizeof(Pixel);
+    EXPECT_GE(Slab::most_painting, std::min<size_t>(2, std::thread::hardware_concurrency()));
+    EXPECT_LE(size_t(Slab::most_painting) * bytes, Atlas::most_bytes_ahead + bytes);
+    for (const Slab& slab : slabs) EXPECT_NE(atlas.place_of(slab).texture, 0u);
+    EXPECT_EQ(loading::done(loading::Work::PictureUpload), uploads + 24) << "all were loaded at once";
+}
+
+// A place's wide layers are painted at the same size in every place: drawn about as wide as the screen, a larger
+// painting only costs its load time and memory.
+TEST(PlaceLayers, EveryPlacePaintsItsWideLayersAlike) {
+    const glm::ivec2 far = Picture::named("places/lagoon/far").file()->painted_size();
+    EXPECT_EQ(far, glm::ivec2(1280, 673));
+    for (const std::string& name : content::list_files("art/places", ".svg")) {
+        const PictureFile& layer = *Picture::named("places/" + name).file();
+        if (layer.pixels.x == 1920) {
+            EXPECT_EQ(layer.painted_size().x, far.x) << name;
+        }
+    }
 }
 
 TEST(AtlasSpace, FillsUpWithoutOverlapAndReusesWhatIsGivenBack) {

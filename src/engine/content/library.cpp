@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <list>
 #include <map>
 
@@ -25,6 +26,8 @@ struct Library {
     std::list<Document> written_in_place;
     std::map<int, std::string> scene_names;
     const Document *first_scene = nullptr, *running_scene = nullptr;
+    /// The templates that the running scene has asked for by name.
+    std::vector<const Asset*> named_in_scene;
 };
 
 Library& library() {
@@ -88,7 +91,9 @@ const std::vector<std::string>& folders() {
 }
 
 Object& load_template(const std::string& name) {
-    return load("templates", name).root;
+    Document& document = load("templates", name);
+    if (!std::ranges::count(library().named_in_scene, &document)) library().named_in_scene.push_back(&document);
+    return document.root;
 }
 
 Object& read_template(const Data& data, const Reader& reader) {
@@ -116,6 +121,7 @@ std::string scene_name(int index) {
 Object& open_scene(const std::string& name) {
     Document& scene = load("scenes", name);
     library().running_scene = &scene;
+    library().named_in_scene.clear();
     if (!library().first_scene) library().first_scene = &scene;
     return scene.root;
 }
@@ -123,7 +129,13 @@ Object& open_scene(const std::string& name) {
 const scenes::Source scenes_from_files(scene_name, open_scene);
 
 std::vector<const Asset*> assets_in_use() {
-    return reachable_from({library().running_scene, library().first_scene});
+    std::vector<const Asset*> open{library().running_scene};
+    open.insert(open.end(), library().named_in_scene.begin(), library().named_in_scene.end());
+    // What outlives the first scene is cloned from the templates it names; its own pictures and sounds end with it.
+    if (const Document* first = library().first_scene)
+        for (const Asset* asset : first->uses)
+            if (dynamic_cast<const Document*>(asset)) open.push_back(asset);
+    return reachable_from(std::move(open));
 }
 
 std::vector<const Asset*> assets_of_scene(const std::string& name) {

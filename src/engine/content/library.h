@@ -22,6 +22,8 @@ Data read_yaml(const std::string& relative);
 /// The sorted names below a subfolder, without their ending: ("art", ".svg") gives "enemies/crab".
 std::vector<std::string> list_files(const std::string& subfolder, std::string_view ending);
 
+/// A template by its name. From then until the next scene opens it counts as the running scene's: named before the
+/// scene's first picture, its pictures and sounds come in with the scene's own.
 Object& load_template(const std::string& name);
 template <class T = Object> Template<T> template_named(const std::string& name) {
     if constexpr (std::is_same_v<T, Object>)
@@ -38,7 +40,8 @@ Template<Object> parse_template(const std::string& yaml);
 std::string scene_name(int index);
 /// The stored form of a scene, which from now on counts as the running one.
 Object& open_scene(const std::string& name);
-/// The assets that the running scene can come to need, and those of the first, which makes what outlives it.
+/// The assets that the running scene can come to need, those of the templates it has asked for by name, and those of
+/// the templates that the first scene names, from which what outlives it is made.
 std::vector<const Asset*> assets_in_use();
 /// The same for any scene.
 std::vector<const Asset*> assets_of_scene(const std::string& name);

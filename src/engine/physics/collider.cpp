@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/lifecycle.h"
 
 namespace engine {
 
@@ -12,7 +13,14 @@ DESCRIBE_DERIVED(CapsuleCollider, Collider, size)
 DESCRIBE_DERIVED(PolygonCollider, Collider, points)
 
 Ref<Body> Collider::body() const {
-    return get_in_parents<Body>();
+    // Asked for every pair that may touch, every step; the walk up the parents is made again only when the trees have
+    // changed, or the body found has gone.
+    if (body_found_at_ != Lifecycle::tree_changes || (had_body_ && !body_)) {
+        body_ = get_in_parents<Body>();
+        had_body_ = bool(body_);
+        body_found_at_ = Lifecycle::tree_changes;
+    }
+    return body_;
 }
 
 void Collider::ignore(Collider& other, bool ignored) {

@@ -39,6 +39,9 @@ private:
 
     std::uint64_t stint_ = 0;
     std::vector<Ref<Collider>> ignored_;
+    mutable Ref<Body> body_;
+    mutable bool had_body_ = false;
+    mutable std::uint64_t body_found_at_ = 0;
 };
 
 /// Stays round, at the larger of its object's two scales.

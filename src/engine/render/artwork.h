@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/vec2.hpp>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
 
     /// Runs on any thread.
     virtual Bitmap paint() const = 0;
+    /// The size of what `paint` makes, known without painting.
+    virtual glm::ivec2 painted_size() const = 0;
 
     const std::size_t id = count_++;
 

@@ -20,6 +20,7 @@ public:
         std::ranges::transform(distances_, bitmap.pixels.begin(), [](std::uint8_t value) { return Pixel{value}; });
         return bitmap;
     }
+    glm::ivec2 painted_size() const override { return size_; }
 
 private:
     glm::ivec2 size_;

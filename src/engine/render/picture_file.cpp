@@ -78,7 +78,11 @@ PictureFile::PictureFile(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Bitmap PictureFile::paint() const {
-    return rasterise_svg(file_, glm::max(glm::round(pixels * detail_), 1.f));
+    return rasterise_svg(file_, painted_size());
+}
+
+glm::ivec2 PictureFile::painted_size() const {
+    return glm::max(glm::round(pixels * detail_), 1.f);
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ public:
     explicit PictureFile(std::filesystem::path file);
 
     Bitmap paint() const override;
+    glm::ivec2 painted_size() const override;
 
     glm::vec2 pixels{0};
     float pixels_per_unit = 40;

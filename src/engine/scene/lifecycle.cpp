@@ -31,6 +31,7 @@ Object& Lifecycle::attach_child(Object& parent) {
 }
 
 Component& Lifecycle::attach_component(Object& object, const Type& type) {
+    ++tree_changes;
     Component& component = *object.components_.emplace_back(type.make());
     component.object_ = &object;
     component.type_ = &type;
@@ -38,6 +39,7 @@ Component& Lifecycle::attach_component(Object& object, const Type& type) {
 }
 
 void Lifecycle::link(Object& object, Object* parent) {
+    ++tree_changes;
     object.parent_ = parent;
     if (!parent) object.root_index_ = int(root_objects.size());
     (parent ? parent->children_ : root_objects).push_back(&object);
@@ -45,6 +47,7 @@ void Lifecycle::link(Object& object, Object* parent) {
 }
 
 void Lifecycle::unlink(Object& object) {
+    ++tree_changes;
     if (object.parent_) {
         std::erase(std::exchange(object.parent_, nullptr)->children_, &object);
     } else if (object.root_index_ >= 0) {

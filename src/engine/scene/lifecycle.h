@@ -6,6 +6,10 @@ namespace engine {
 
 /// The engine's own access to objects and components: building them, and walking them through their life.
 struct Lifecycle {
+    /// Goes up whenever an object is linked into a tree or out of it, or is given a component: what was found by
+    /// walking up the parents holds while it stands.
+    static inline std::uint64_t tree_changes = 1;
+
     static void set_name(Object& object, std::string name) { object.name_ = std::move(name); }
     /// Adds a child, or a component, to a tree that is not in the world.
     static Object& attach_child(Object& parent);

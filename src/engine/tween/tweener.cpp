@@ -50,6 +50,7 @@ Tween Tweener::make() {
 
 void Tweener::play() {
     if (restore_) return tween_.play();
+    given_ = {time_scale, physics_step};
     tween_ =
         make().delay(delay).loops(loops, style).real_time(real_time).on_physics_step(physics_step).speed(time_scale);
     tween_.on_complete([this] { on_complete(); });
@@ -70,15 +71,17 @@ void Tweener::restart() {
 }
 
 void Tweener::on_frame() {
-    tween_.speed(time_scale).on_physics_step(physics_step);
+    // A scene may hold hundreds of these: the tween hears of the fields only when they have changed.
+    if (time_scale != given_.time_scale) set_speed(time_scale);
+    if (physics_step != given_.physics_step) set_physics_step(physics_step);
 }
 
 void Tweener::set_speed(float scale) {
-    tween_.speed(time_scale = scale);
+    tween_.speed(given_.time_scale = time_scale = scale);
 }
 
 void Tweener::set_physics_step(bool on) {
-    tween_.on_physics_step(physics_step = on);
+    tween_.on_physics_step(given_.physics_step = physics_step = on);
 }
 
 } // namespace engine

@@ -45,6 +45,11 @@ private:
     Component& coloured() const;
 
     Tween tween_;
+    /// What the tween was last told of the live fields.
+    struct {
+        float time_scale = 1;
+        bool physics_step = false;
+    } given_;
     std::function<void()> restore_;
 };
 

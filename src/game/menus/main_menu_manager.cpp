@@ -1,5 +1,6 @@
 #include "game/menus/main_menu_manager.h"
 
+#include "engine/content/library.h"
 #include "engine/render/effects/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -10,19 +11,19 @@
 #include "game/menus/profiles/character_creator.h"
 #include "game/menus/title/intro_manager.h"
 
-DESCRIBE(BackGrounnds, BackGroundObjects)
+DESCRIBE(BackGrounnds, BackGroundObjects, Place)
 DESCRIBE_DERIVED(MainMenuManager, PagedMenu, instance, MainMenuTarget, TitleScreenNumber, ClickAnyKeyShowed,
-                 LoadingScreenShowed, TitlePage, DivePage, camZoomLayer, zoom, Loading, Chained, Destroyed, Restored,
-                 Ground, DestroyedGround, Cruises, AllBackGrounds, BackGrounds, RiseParticle, BubbleSprite, LightSprite,
-                 MainTheme, GameOverTheme, FinalGameOverTheme, CreditsTheme, nonMenuMusics, gameStartSound, ClassicArea,
-                 ExtraArea, FinalArea, AreaSelect, ClassicButton, ExtraButton, FinalButton, ClassicChanger,
-                 ExtrasChanger, FinalChanger, ModeSelect, ProfieSelect, Classic, Extra, Final, ExtrasLocked,
-                 ExtrasUnlocked, NewGameButtons, FreeCoinButtons, TopSecretShops, FallingCharacters, CharacterA,
-                 CharacterB, FixedCharacters, FallParticle, SuperFallParticle, DeepWater, introManager, creator,
-                 SetPitchCorretly, SetBackGround, CreatorInit, ClickSelectionScreen, ClickCharacterCreatorBackButton,
-                 ClickClassicBackButton, ClickClassicModeButton, ClickProfileSelectBackButton, LobbyEscEvent,
-                 ClickBackToLobbyButton, ClickExtraMenu, ClickTopSecretShop, ZoomCamera, UnzoomCamera, BlinkCam,
-                 GameStart)
+                 LoadingScreenShowed, TitlePage, DivePage, camZoomLayer, zoom, LoadingCover, Loading, Chained,
+                 Destroyed, Restored, Ground, DestroyedGround, Cruises, AllBackGrounds, BackGrounds, RiseParticle,
+                 BubbleSprite, LightSprite, MainTheme, GameOverTheme, FinalGameOverTheme, CreditsTheme, nonMenuMusics,
+                 gameStartSound, ClassicArea, ExtraArea, FinalArea, AreaSelect, ClassicButton, ExtraButton, FinalButton,
+                 ClassicChanger, ExtrasChanger, FinalChanger, ModeSelect, ProfieSelect, Classic, Extra, Final,
+                 ExtrasLocked, ExtrasUnlocked, NewGameButtons, FreeCoinButtons, TopSecretShops, FallingCharacters,
+                 CharacterA, CharacterB, FixedCharacters, FallParticle, SuperFallParticle, DeepWater, introManager,
+                 creator, SetPitchCorretly, SetBackGround, CreatorInit, ClickSelectionScreen,
+                 ClickCharacterCreatorBackButton, ClickClassicBackButton, ClickClassicModeButton,
+                 ClickProfileSelectBackButton, LobbyEscEvent, ClickBackToLobbyButton, ClickExtraMenu,
+                 ClickTopSecretShop, ZoomCamera, UnzoomCamera, BlinkCam, GameStart)
 
 namespace {
 
@@ -61,10 +62,14 @@ void MainMenuManager::on_create() {
     instance = this;
     ExtrasLocked->set_active(!ExtraMenuUnlocked());
     ExtrasUnlocked->set_active(ExtraMenuUnlocked());
-    if (std::exchange(LoadingScreenShowed, true))
-        Loading->set_active(false);
-    else
+    if (!std::exchange(LoadingScreenShowed, true)) {
+        Loading = clone_under(content::template_named<Sprite>(LoadingCover), mainCam);
         tween::fade(Loading, 0, 1).on_complete([this] { Loading->set_active(false); });
+    }
+
+    // The place that the title will show is made now, so that its pictures come in with the scene's.
+    MakeBackGround(
+        TitleBackdrop(ClickAnyKeyShowed ? TitleScreenNumber : GameManager::instance->optionData.titleScreen));
 
     const GameData& data = progress();
     set_all_active(NewGameButtons, data.newGameCount != 0);
@@ -134,12 +139,18 @@ void MainMenuManager::OpenFirstTime() {
     PageNumber = menu_page::title;
 }
 
+int MainMenuManager::TitleBackdrop(int chosen) {
+    const GameData& data = progress();
+    if (data.GameMode == 0 && data.finalLevel == 2) return ruined_backdrop;
+    if (data.finalLevel == 3) return restored_backdrop;
+    return chosen;
+}
+
 void MainMenuManager::DressScenery() {
     GameManager& game = *GameManager::instance;
     const bool story = game.gameData.GameMode == 0;
     const int episodes = game.gameData.finalLevel;
-    if (story && episodes == 2) TitleScreenNumber = ruined_backdrop;
-    if (episodes == 3) TitleScreenNumber = restored_backdrop;
+    TitleScreenNumber = TitleBackdrop(TitleScreenNumber);
     const int backdrop = TitleScreenNumber;
     if (std::exchange(game.optionData.titleScreen, backdrop) != backdrop) game.SaveOptionData();
 
@@ -158,7 +169,17 @@ void MainMenuManager::DressScenery() {
 
 void MainMenuManager::SetBackGround(int number) {
     for (const BackGrounnds& backdrop : BackGrounds) set_all_active(backdrop.BackGroundObjects, false);
-    set_all_active(BackGrounds[BackGrounds.has_index(number) ? number : 0].BackGroundObjects, true);
+    set_all_active(MakeBackGround(number).BackGroundObjects, true);
+}
+
+BackGrounnds& MainMenuManager::MakeBackGround(int number) {
+    BackGrounnds& backdrop = BackGrounds[BackGrounds.has_index(number) ? number : 0];
+    if (backdrop.BackGroundObjects.empty() && !backdrop.Place.empty()) {
+        const Ref<Object> place = clone_under(content::template_named(backdrop.Place), AllBackGrounds);
+        place->set_active(false);
+        backdrop.BackGroundObjects.push_back(place);
+    }
+    return backdrop;
 }
 
 Routine MainMenuManager::ChangePage() {

@@ -17,6 +17,9 @@ inline constexpr int title = 0, selection = 1, class_picker = 2, class_info = 3,
 /// One backdrop of the title.
 struct BackGrounnds {
     List<Ref<Object>> BackGroundObjects;
+    /// The template of a place whose backdrop is made when it is first shown: the title shows one place at a time,
+    /// and each is some 9 MB of pictures.
+    std::string Place;
 };
 
 /// The main menu's controller: it dresses the scene for the player's progress, and dives from it into a stage.
@@ -35,7 +38,10 @@ public:
     Ref<Transform> camZoomLayer;
     float zoom = 0;
 
-    Ref<Sprite> Loading;
+    /// The template of the cover that fades as the menu first opens in a run; it is made only then, and `Loading`
+    /// is it.
+    std::string LoadingCover;
+    Maybe<Sprite> Loading;
 
     /// The scenery of the story's three stages.
     Ref<Object> Chained, Destroyed, Restored;
@@ -111,6 +117,10 @@ private:
     void ResumeMenu();
     void OpenFirstTime();
     void DressScenery();
+    /// The backdrop that the title shows for the one chosen: the story's last episodes have their own.
+    static int TitleBackdrop(int chosen);
+    /// Makes a place's backdrop when it is first needed; it starts hidden.
+    BackGrounnds& MakeBackGround(int number);
     /// Shows one face of the selection page afresh.
     void ShowSelection(bool areas);
     Routine ChangePage();

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <malloc.h>
-#include <semaphore>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -111,16 +112,33 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
 
     // Painted pictures wait in order for their upload. The painters keep only so far ahead of it, or a scene's
     // pictures would all be in memory at once, at four bytes a pixel and a third more for the reductions: one picture
-    // a core, painted or waiting, keeps them all busy.
+    // a core, painted or waiting, keeps them all busy, and no more than `most_bytes_ahead` of them, as a large one
+    // in painting takes twice its size. Room is taken before the job, so that whatever the upload waits for holds it.
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::counting_semaphore<> room{std::ptrdiff_t(cores)};
-    std::atomic<size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable room;
+    size_t next = 0, ahead = 0, bytes_ahead = 0;
+    const auto bytes_of = [&](size_t job) {
+        const glm::ivec2 size = missing[job]->painted_size();
+        return size_t(size.x) * size_t(size.y) * sizeof(Pixel);
+    };
+    const auto fits = [&] {
+        return next >= jobs.size() || ahead == 0 || (ahead < cores && bytes_ahead + bytes_of(next) <= most_bytes_ahead);
+    };
     const auto work = [&] {
-        // A turn is taken before the job, so that whatever the upload waits for holds one. Moving the job out lets
-        // its pixels go as soon as they are uploaded.
-        for (size_t job;; std::exchange(jobs[job], {})()) {
-            room.acquire();
-            if ((job = next++) >= jobs.size()) return room.release();
+        for (;;) {
+            size_t job = 0;
+            {
+                std::unique_lock lock(mutex);
+                room.wait(lock, fits);
+                if ((job = next++) >= jobs.size()) return room.notify_one();
+                ++ahead;
+                bytes_ahead += bytes_of(job);
+                // One painter is woken at a time, and wakes the next if there is room for it.
+                if (fits()) room.notify_one();
+            }
+            // Moving the job out lets its pixels go as soon as they are uploaded.
+            std::exchange(jobs[job], {})();
         }
     };
     std::vector<std::jthread> workers;
@@ -133,7 +151,12 @@ void Atlas::load(std::span<const Artwork* const> artworks) {
         const size_t id = missing[job]->id;
         if (id >= places_.size()) places_.resize(id + 1);
         places_[id] = upload(results[job].get());
-        room.release();
+        {
+            const std::lock_guard lock(mutex);
+            --ahead;
+            bytes_ahead -= bytes_of(job);
+        }
+        room.notify_one();
     }
 #ifdef M_MMAP_THRESHOLD
     // What the painters freed lies in holes all over the heaps, where the top's trimming never reaches: give it back
@@ -167,6 +190,11 @@ Atlas::Prepared Atlas::prepare(const Bitmap& bitmap) {
     while (prepared.reductions.size() < levels) prepared.reductions.push_back(halved(prepared.reductions.back()));
     if (bitmap.size.x * bitmap.size.y >= smallest_patched_area)
         prepared.patches = find_patches(prepared.reductions.back(), bitmap.size);
+    // The patches are read from the smallest reduction; a picture that will have a page without reductions to itself
+    // need not keep them while it waits for its upload.
+    if (std::max(padded.x, padded.y) >= shortest_unreduced_side &&
+        (padded.x * padded.y > largest_shared_area || std::max(padded.x, padded.y) > longest_shared_side))
+        prepared.reductions.resize(1);
     return prepared;
 }
 

@@ -29,6 +29,10 @@ public:
         glm::ivec2 size{0};
     };
 
+    /// The pixels that a load's painters may hold at once, painted or waiting for their upload; a larger picture is
+    /// painted alone.
+    static constexpr size_t most_bytes_ahead = size_t{48} << 20;
+
     Atlas();
     ~Atlas();
 
