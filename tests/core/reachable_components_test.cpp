@@ -37,7 +37,6 @@ std::vector<int> reachable_scenes() {
 const std::map<std::string, std::string> waiting{
     {"AnimationCrossFadeEvent", "no figure has states that a scene event, not its own code, should choose"},
     {"ArenaGoal", "ends one round of a fight in rounds; no challenge is fought in rounds"},
-    {"OnStartClassEvent", "no challenge has a piece that depends on the party's classes"},
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
     {"TransformMoveFunction", "no scene event places an object one axis at a time"},
     {"TwoTargetCamera",
