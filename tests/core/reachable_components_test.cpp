@@ -35,7 +35,6 @@ std::vector<int> reachable_scenes() {
 
 /// Components that no reachable scene uses, and why.
 const std::map<std::string, std::string> waiting{
-    {"AnimationCrossFadeEvent", "no figure has states that a scene event, not its own code, should choose"},
     {"ArenaGoal", "ends one round of a fight in rounds; no challenge is fought in rounds"},
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
     {"TransformMoveFunction", "no scene event places an object one axis at a time"},
