@@ -37,7 +37,6 @@ std::vector<int> reachable_scenes() {
 const std::map<std::string, std::string> waiting{
     {"ArenaGoal", "ends one round of a fight in rounds; no challenge is fought in rounds"},
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
-    {"TransformMoveFunction", "no scene event places an object one axis at a time"},
     {"TwoTargetCamera",
      "the fights that frame the hero with a foe steer the camera themselves: the sword leans it toward its blade, the "
      "duo spins it round the ring and hands it back, and the squids and the team and sudden fights hold it still"},
