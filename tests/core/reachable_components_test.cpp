@@ -1,5 +1,6 @@
-// Every component of the game sits in a scene or template that players can reach, or waits below with the reason that
-// no scene has a place for it; and the pages of docs say which.
+// Every component of the game sits in a scene or template that players can reach, or in the developers' workshop if it
+// is a tool for the makers, or waits below with the reason that no scene has a place for it; and the pages of docs say
+// which.
 
 #include "engine/ui/text/terms.h"
 #include "support/world_test.h"
@@ -38,12 +39,14 @@ const std::map<std::string, std::string> waiting{
     {"ArenaGoal", "ends one round of a fight in rounds; no challenge is fought in rounds"},
     {"OnStartClassEvent", "no challenge has a piece that depends on the party's classes"},
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
-    {"SpriteSheetViewer",
-     "shows a whole sheet of pictures in four tints: a tool for the makers, not a sight of the game"},
     {"TransformMoveFunction", "no scene event places an object one axis at a time"},
-    {"TwoTargetCamera", "it holds the camera on the last centre once a target is gone, and no fight hands it back"},
-    {"URLHyperLink", "the game has no web page, and goes online nowhere"},
+    {"TwoTargetCamera",
+     "the fights that frame the hero with a foe steer the camera themselves: the sword leans it toward its blade, the "
+     "duo spins it round the ring and hands it back, and the squids and the team and sudden fights hold it still"},
 };
+
+/// Tools for the makers, not sights of the game: they sit in the developers' workshop, where makers look.
+const std::set<std::string> makers_tools{"SpriteSheetViewer"};
 
 /// The components that the game's own code describes, but for the developer's test scenes.
 std::set<std::string> game_components() {
@@ -85,7 +88,14 @@ TEST(ReachableComponents, EachSitsInAReachableSceneOrWaitsForOne) {
         EXPECT_TRUE(described.contains(name)) << name;
         EXPECT_TRUE(used.contains(name)) << name;
     }
+    const std::string workshop = page("tests/content/scenes/workshop.yaml");
+    for (const std::string& name : makers_tools) {
+        EXPECT_TRUE(described.contains(name)) << name;
+        EXPECT_FALSE(used.contains(name)) << name << " is in a scene of the game now: it is no makers' tool";
+        EXPECT_NE(workshop.find(name + ":"), std::string::npos) << name << " is missing from the workshop";
+    }
     for (const std::string& name : described) {
+        if (makers_tools.contains(name)) continue;
         if (used.contains(name))
             EXPECT_FALSE(waiting.contains(name)) << name << " is in use now: take it off the waiting list";
         else
@@ -104,7 +114,9 @@ TEST(ReachableComponents, TheComponentsPageListsThoseThatNoSceneUsesApart) {
         const std::string name = (*match)[1];
         if (!described.contains(name)) continue;
         ++named;
-        if (std::size_t(match->position()) < apart)
+        if (makers_tools.contains(name))
+            EXPECT_GT(std::size_t(match->position()), doc.find("## workshop/")) << name << " is a makers' tool";
+        else if (std::size_t(match->position()) < apart)
             EXPECT_TRUE(used.contains(name)) << name << " is in no scene that players can reach: list it apart";
         else
             EXPECT_TRUE(waiting.contains(name)) << name << " is in use now: list it with the others";

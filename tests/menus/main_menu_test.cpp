@@ -83,6 +83,10 @@ TEST_F(MainMenu, TheControlsShowTheRealBindingsAndTheLanguagesTheTablesThatExist
         EXPECT_THAT(texts(), Contains(binding));
     play("key Escape\nwait 0.1");
     EXPECT_TRUE(shows("Tutorial")) << "the back key leaves the table first";
+    // The manual is the README that comes with the game, opened by its file address.
+    const std::string manual = play("click \"Read the manual\"");
+    EXPECT_THAT(manual, HasSubstr("link file:///")) << manual;
+    EXPECT_THAT(manual, HasSubstr("/README.md")) << manual;
 
     play("call MainMenuManager.ChangePageNumber 12\nwait 2");
     for (const std::string& language : text::languages()) EXPECT_THAT(texts(), Contains(language));

@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 #include "support/game_test.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace {
 
@@ -75,3 +78,23 @@ TEST_F(Script, DevicesReachTheGame) {
 }
 
 } // namespace
+
+// The route's chapters play the game by real input alone: a line that writes the saves, calls into the game or loads a
+// scene would let it skip what a player must do. lake.play, beside them, seeds its own start and is no chapter.
+TEST(Route, TheChaptersPlayByRealInputAlone) {
+    int chapters = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("tests/scenarios/route")) {
+        if (entry.path().extension() != ".play" || entry.path().stem() == "lake") continue;
+        ++chapters;
+        std::ifstream file(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number) {
+            std::istringstream words(line);
+            std::string command;
+            words >> command;
+            EXPECT_TRUE(command != "set" && command != "call" && command != "scene")
+                << entry.path().string() << ":" << number << ": " << line;
+        }
+    }
+    EXPECT_GE(chapters, 8);
+}

@@ -25,5 +25,10 @@ void ButtonColorTinter::on_frame() {
 }
 
 void URLHyperLink::OpenURL() {
-    links::open(UsePlatformSpecificURL ? AndroidURL : URL);
+    // A web address goes to the browser; any other names a page that ships with the game, such as its README.
+    const std::string& address = UsePlatformSpecificURL ? AndroidURL : URL;
+    if (address.find("://") != std::string::npos)
+        links::open(address);
+    else
+        links::open_page(address);
 }

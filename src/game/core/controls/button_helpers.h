@@ -24,7 +24,7 @@ public:
     void OnClick() { TargetButton->on_click(); }
 };
 
-/// Opens a web page.
+/// Opens a web page, or a page that ships with the game.
 class URLHyperLink : public Component {
 public:
     std::string URL;
