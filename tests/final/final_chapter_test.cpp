@@ -1,6 +1,8 @@
 #include "engine/audio/sound.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text/terms.h"
 #include "game/cutscenes/final/episode_clear.h"
 #include "game/cutscenes/final/final_cut_scene_3.h"
@@ -203,6 +205,24 @@ wait 4
 key Space
 until Bang.active true 20)");
     EXPECT_NEAR(bang->local_scale().x, size * 4 / 3, 1e-4);
+}
+
+// While Poseidon is struck, flung up and falls back, the member's cry stays whole in the picture.
+TEST_F(Awakening, TheMembersCryStaysInThePictureWhilePoseidonIsFlungUp) {
+    choose(Area::Final, 2, 11);
+    play(fmt::format("scene {}\nwait 0.5", awakening));
+    const Ref<Text> bang = find_object("Bang")->get<Text>();
+    play(R"(read until "I only wanted to keep" 120
+wait 8
+key Space
+until Bang.active true 20)");
+    int looks = 0, outside = 0;
+    for (float time = 0; time < 9 && bang->active(); time += 0.1f, ++looks) {
+        if (!contains(whole_view(), view_bounds(*bang, bang->extent()))) ++outside;
+        run(0.1f);
+    }
+    EXPECT_GT(looks, 40);
+    EXPECT_EQ(outside, 0);
 }
 
 // The last foe's words burst in at five times their size in the scene and settle there, the threat a little larger:

@@ -193,7 +193,11 @@ Routine FinalCutScene3::ShowScene() {
     FriendDialogueText->set_active(false);
     FriendDialogueTriangle->set_active(false);
     PlayerBang->set_active(true);
-    camera().target = Poseidon->object();
+    // The camera holds at the height where Poseidon stands, so that the hero's alarm stays in the picture while he
+    // is flung up and falls back.
+    const float level = camTarget[0]->position().y;
+    camTarget[0]->set_position({body->position().x, body->position().y, camTarget[0]->position().z});
+    camera().target = camTarget[0];
     for (int twice = 0; twice < 2; ++twice) {
         Poseidon->play("Hurt");
         clone(PoseidonEffects[1], body->position());
@@ -254,7 +258,7 @@ Routine FinalCutScene3::ShowScene() {
 
     PlayerBang->set_active(false);
     camera().target = camTarget[0];
-    camTarget[0]->set_x(-12);
+    camTarget[0]->set_position({-12, level, camTarget[0]->position().z});
     co_await SayPoseidon(3);
     Jolt();
     co_await seconds(2);

@@ -1,6 +1,8 @@
 #include "game/cutscenes/final/final_cut_scene_4.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/text.h"
 #include "game/core/visibility/tilemap_color_tween.h"
 #include "game/cutscenes/story/story.h"
 
@@ -55,6 +57,11 @@ void FinalCutScene4::Drift(Ref<Text> line, float to) {
     tween::move_local_x(line, to, 20).ease(Ease::Linear);
 }
 
+Routine FinalCutScene4::DriftInView(Ref<Text> line, float to) {
+    while (!contains(whole_view(), view_bounds(*line, line->extent()))) co_await next_frame();
+    Drift(line, to);
+}
+
 Routine FinalCutScene4::ShowScene() {
     // No stage comes before to set the music straight: the interlude keeps time by it.
     sound().ChangePitchInstantly(1);
@@ -74,7 +81,7 @@ Routine FinalCutScene4::ShowScene() {
         fish->MoveTime = 5 + dice::real(0, 2);
     }
     for (const Ref<Fish>& fish : Fishes1) fish->Move();
-    Drift(FinalDialgoues[0], -8);
+    start(DriftInView(FinalDialgoues[0], -8));
     Rise(WavePoint1);
     co_await music_passes(3.35f);
     Rise(WavePoint1);
@@ -95,7 +102,7 @@ Routine FinalCutScene4::ShowScene() {
     }
     for (const Ref<Fish>& fish : Fishes2) fish->Move();
     tween::fade(FinalDialgoues[0], 0, 0.5f);
-    Drift(FinalDialgoues[1], 8);
+    start(DriftInView(FinalDialgoues[1], 8));
     Rise(WavePoint2);
     co_await music_passes(10.5f);
     Rise(WavePoint2);

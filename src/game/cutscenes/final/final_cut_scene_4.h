@@ -47,4 +47,6 @@ private:
     Routine ShowScene();
     void Rise(Ref<Object> point);
     void Drift(Ref<Text> line, float to);
+    /// Drifts the line in once the moving camera has brought the whole of it into the picture.
+    Routine DriftInView(Ref<Text> line, float to);
 };
