@@ -39,11 +39,6 @@ const std::map<std::string, std::string> waiting{
      "ends one round of a fight in rounds; no stage is fought in rounds: every stage ends at its reward chest, and the "
      "stories that take a stage's end over at a chest of their own"},
     {"SelectionSystem", "every choice of the stories is a yes or no, asked by QuestionSystem"},
-    {"TwoTargetCamera",
-     "the fights that frame the hero with a foe steer the camera themselves: the sword leans it toward its blade, the "
-     "duo spins it round the ring and hands it back, and the squids and the team and sudden fights hold it still; a "
-     "classic boss hands its stage to a chest that the hero goes for, where a camera left on its last centre would "
-     "lose the hero"},
 };
 
 /// Tools for the makers, not sights of the game: they sit in the developers' workshop, where makers look.

@@ -5,6 +5,7 @@
 #include "game/core/events/tween_event.h"
 #include "game/core/visibility/disappear.h"
 #include "game/stage/follow/chase_pattern.h"
+#include "game/stage/follow/two_target_camera.h"
 #include "support/world_test.h"
 
 namespace {
@@ -70,6 +71,12 @@ children: {Rig: core/camera_rig, A: {at: [0, 8]}, B: {at: [40, 0, 9]}})");
     scene->child("A")->set_x(-100);
     run_seconds(1);
     EXPECT_TRUE(is_at(CameraManager::instance, {10, 6, -50}));
+
+    // Released, as a stage does when its boss falls, the rig follows A again at the zoom it had before.
+    scene->get<TwoTargetCamera>()->Release();
+    run_seconds(3);
+    EXPECT_TRUE(is_at(CameraManager::instance, {-100, 8, -35}));
+    EXPECT_FALSE(scene->get<TwoTargetCamera>()->Lock);
 }
 
 TEST_F(TweenEventTest, PlaysOnceAtATime) {

@@ -4,10 +4,11 @@
 #include "game/stage/player/player.h"
 #include "game/stage/stage_manager.h"
 
-DESCRIBE(TwoTargetCamera, CenterTarget, TargetA, TargetB, CamSlider, Lock, SetTargetAToPlayer, Zoom)
+DESCRIBE(TwoTargetCamera, CenterTarget, TargetA, TargetB, CamSlider, Lock, SetTargetAToPlayer, Zoom, Release)
 
 void TwoTargetCamera::on_start() {
     CenterTarget = make_object("CameraCenter");
+    restZoom = CameraManager::instance->zoom;
     start(Centering());
 }
 
@@ -24,4 +25,16 @@ Routine TwoTargetCamera::Centering() {
         }
         co_await next_frame();
     }
+}
+
+void TwoTargetCamera::Release() {
+    if (!Lock && !TargetB) return;
+    Lock = false;
+    TargetB = nullptr;
+    CameraManager& camera = *CameraManager::instance;
+    camera.zoom = restZoom;
+    if (const Ref<Player> member = StageManager::Member())
+        camera.target = member->object();
+    else if (TargetA)
+        camera.target = TargetA;
 }

@@ -12,7 +12,12 @@ public:
     bool SetTargetAToPlayer = false;
     float Zoom = 35;
 
+    /// Ends the framing: the camera follows the current party member (else A) again, at the zoom it had before.
+    void Release();
+
 private:
+    float restZoom = 35;
+
     void on_start() override;
     void on_frame() override;
     Routine Centering();
