@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int bullet_crowd = 2000;
 constexpr double frames_per_real_second = 120;
 
 /// One benchmark for each challenge, named by its scene.
@@ -95,14 +94,10 @@ BENCHMARK_ALONE(simulate_challenge)->Apply(each_challenge)->Unit(benchmark::kMic
 /// The same, with the arena kept full of enemy bullets: those that expire or hit something are fired anew.
 void challenge_with_2000_bullets(benchmark::State& state) {
     const auto run = densest_fight(challenge_of(state));
-    const auto bullet = content::template_named("bullets/orb");
     const vec2 middle = Camera::main()->position();
-    List<Ref<Object>> bullets;
+    BulletCrowd bullets;
     for (auto _ : state) {
-        std::erase_if(bullets, [](const Ref<Object>& shot) { return !shot || !shot->active(); });
-        while (bullets.size() < bullet_crowd)
-            bullets.push_back(
-                clone(bullet, middle + vec2(dice::real(-30, 30), dice::real(-15, 15)), dice::real(0, 360)));
+        bullets.refill(middle);
         run->run_frames(1);
     }
     report_rate(state);

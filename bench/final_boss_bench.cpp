@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int bullet_crowd = 2000;
 constexpr double frames_per_real_second = 120;
 
 /// The last fight in its last form, a moment into a volley of balls, played by the bot with its health kept full.
@@ -133,15 +132,10 @@ BENCHMARK_ALONE(simulate_last_fight)->Unit(benchmark::kMicrosecond);
 /// The same, with the arena kept full of enemy bullets: those that expire or hit something are fired anew.
 void last_fight_with_2000_bullets(benchmark::State& state) {
     LastFight fight({1920, 1080});
-    const auto bullet = content::template_named("bullets/orb");
-    List<Ref<Object>> bullets;
+    BulletCrowd bullets;
     Crowd crowd;
     for (auto _ : state) {
-        const vec2 middle = Camera::main()->position();
-        std::erase_if(bullets, [](const Ref<Object>& shot) { return !shot || !shot->active(); });
-        while (bullets.size() < bullet_crowd)
-            bullets.push_back(
-                clone(bullet, middle + vec2(dice::real(-30, 30), dice::real(-15, 15)), dice::real(0, 360)));
+        bullets.refill(Camera::main()->position());
         fight.run_timed_frame(state);
         state.PauseTiming();
         crowd.count();

@@ -163,3 +163,9 @@ int live_enemy_attacks() {
         if (attack->active()) ++count;
     return count;
 }
+
+void BulletCrowd::refill(vec2 middle) {
+    std::erase_if(bullets_, [](const Ref<Object>& shot) { return !shot || !shot->active(); });
+    while (bullets_.size() < size)
+        bullets_.push_back(clone(bullet_, middle + vec2(dice::real(-30, 30), dice::real(-15, 15)), dice::real(0, 360)));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/library.h"
 #include "game/stage/enemies/enemy.h"
 #include "game/stage/player/player.h"
 #include "playtest/driver.h"
@@ -64,6 +65,19 @@ public:
 private:
     std::ostringstream output_;
     playtest::Driver driver_;
+};
+
+/// Keeps so many enemy bullets live about a point: those that expired or hit something are fired anew.
+class BulletCrowd {
+public:
+    static constexpr int size = 2000;
+    BulletCrowd() : bullet_(content::template_named("bullets/orb")) {}
+    /// Fires bullets at random round `middle` until the crowd is whole again.
+    void refill(vec2 middle);
+
+private:
+    Template<Object> bullet_;
+    List<Ref<Object>> bullets_;
 };
 
 /// Enemy attacks that are out: what bullets and blasts the player must avoid.

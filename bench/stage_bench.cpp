@@ -20,7 +20,6 @@ namespace {
 /// and nearly as many draw calls as any other.
 constexpr int busiest_scene = 10;
 constexpr float fiercest_share = 0.15f;
-constexpr int bullet_crowd = 2000;
 constexpr double frames_per_real_second = 120;
 
 int objects_in(const std::vector<Object*>& objects) {
@@ -84,14 +83,10 @@ BENCHMARK_ALONE(simulate_busiest_fight)->Unit(benchmark::kMicrosecond);
 /// The same, with the boss's arena kept full of enemy bullets: those that expire or hit something are fired anew.
 void busiest_fight_with_2000_bullets(benchmark::State& state) {
     const auto level = busiest_fight();
-    const auto bullet = content::template_named("bullets/orb");
     const vec2 middle = Camera::main()->position();
-    List<Ref<Object>> bullets;
+    BulletCrowd bullets;
     for (auto _ : state) {
-        std::erase_if(bullets, [](const Ref<Object>& shot) { return !shot || !shot->active(); });
-        while (bullets.size() < bullet_crowd)
-            bullets.push_back(
-                clone(bullet, middle + vec2(dice::real(-30, 30), dice::real(-15, 15)), dice::real(0, 360)));
+        bullets.refill(middle);
         level->run_frames(1);
     }
     report_rate(state);

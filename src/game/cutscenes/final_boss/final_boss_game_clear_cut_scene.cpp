@@ -5,6 +5,7 @@
 #include "engine/ui/text/terms.h"
 #include "game/core/motion/tentacle.h"
 #include "game/core/services/achievement_manager.h"
+#include "game/cutscenes/final_boss/bubbles.h"
 #include "game/cutscenes/story/story.h"
 #include "game/stage/allies/lasthale.h"
 
@@ -69,11 +70,7 @@ void FinalBossGameClearCutScene::on_create() {
 }
 
 void FinalBossGameClearCutScene::on_frame() {
-    const float share = std::clamp(2 * timing::delta(), 0.f, 1.f);
-    for (const Ref<Tweener>& spout : SpoutTweens) spout->time_scale += (bubbleTime - spout->time_scale) * share;
-    for (const Ref<Tweener>& layer : BackGroundTweens) layer->time_scale += (bubbleTime - layer->time_scale) * share;
-    for (const Ref<Particles>& bubbles : SpoutParticles)
-        bubbles->playback_speed += (bubbleTime - bubbles->playback_speed) * share;
+    ease_bubbles(SpoutTweens, BackGroundTweens, SpoutParticles, bubbleTime);
 }
 
 void FinalBossGameClearCutScene::ResetBody() {

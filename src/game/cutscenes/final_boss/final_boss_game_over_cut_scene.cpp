@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweener.h"
 #include "engine/ui/text/terms.h"
+#include "game/cutscenes/final_boss/bubbles.h"
 #include "game/cutscenes/story/story.h"
 #include "game/stage/allies/lasthale.h"
 #include "game/stage/objects/chain.h"
@@ -26,11 +27,7 @@ void FinalBossGameOverCutScene::on_create() {
 }
 
 void FinalBossGameOverCutScene::on_frame() {
-    const float share = std::clamp(2 * timing::delta(), 0.f, 1.f);
-    for (const Ref<Tweener>& spout : SpoutTweens) spout->time_scale += (bubbleTime - spout->time_scale) * share;
-    for (const Ref<Tweener>& layer : BackGroundTweens) layer->time_scale += (bubbleTime - layer->time_scale) * share;
-    for (const Ref<Particles>& bubbles : SpoutParticles)
-        bubbles->playback_speed += (bubbleTime - bubbles->playback_speed) * share;
+    ease_bubbles(SpoutTweens, BackGroundTweens, SpoutParticles, bubbleTime);
 }
 
 void FinalBossGameOverCutScene::SetProgressText() {
