@@ -29,10 +29,27 @@ done
 game=$(readlink -f "$1") script=$(readlink -f "$2") out=$3
 
 # A screen of our own, at a display number that parallel runs are unlikely to share.
+# Two runs that start at once can race for one number and leave one of them without a screen: that run gives up on
+# it (status 75) and is started again on another.
 if [[ -z ${DRIVE_SCREEN:-} ]]; then
-    exec env DRIVE_SCREEN=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -nolisten tcp" \
-        "$0" --content "${content:-/dev/null}" "$game" "$script" "$out"
+    for _ in 1 2 3; do
+        status=0
+        env DRIVE_SCREEN=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${screen}x24 -nolisten tcp" \
+            "$0" --content "${content:-/dev/null}" "$game" "$script" "$out" || status=$?
+        ((status == 75)) || exit "$status"
+    done
+    echo "drive.sh: no virtual screen would start" >&2
+    exit 1
 fi
+ready=
+for _ in {1..50}; do
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        ready=1
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $ready ]] || { echo "drive.sh: the virtual screen $DISPLAY does not answer; trying another" >&2 && exit 75; }
 [[ $content != /dev/null ]] || content=
 
 rm -rf "$out"
